@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The Help window: everything it shows comes from its form resource.
+#include "app/dialogs/help_form.h"
+
+#include "platform/button.h"
+#include "platform/memo.h"
+
+THelpForm* HelpForm = nullptr;
+
+THelpForm::THelpForm(TComponent* Owner) : TForm(Owner, "THelpForm") {
+    Field("OK", OK);
+    Field("Memo", Memo);
+}

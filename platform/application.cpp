@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// The application object over QApplication.
+#include "platform/application.h"
+
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::string TitleFromProgramFile(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    name = name.left(name.indexOf(QLatin1Char('.')));
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name.toStdString();
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+    title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // One look on every desktop: boxes read "Да" then "Нет", without the theme's icons.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QPixmap icon;
+    try {
+        const QByteArray bytes = LoadResource("icons", "MAINICON");
+        if (icon.loadFromData(bytes, "ICO"))
+            QApplication::setWindowIcon(QIcon(icon));
+    } catch (const EResNotFound&) {
+        // Without its icon the program still runs; the desktop shows its generic one.
+    }
+}
+
+void TApplication::Adopt(TForm& form) {
+    if (!mainForm_)
+        mainForm_ = &form;
+    form.ReadFormResource();
+    form.DoCreate();
+}
+
+void TApplication::Run() {
+    if (terminated_)
+        return;
+    if (mainForm_)
+        mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const Exception* error) {
+    std::string text = error->Message();
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    MessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
+    return ShowMessageDialog(Text, Caption, Flags);
+}
+
+void Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& error) {
+        Application->ShowException(&error);
+    } catch (const std::exception& error) {
+        const Exception shown(error.what());
+        Application->ShowException(&shown);
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// TButton over QPushButton: Enter or Space presses it while it has the focus.
+#include "platform/button.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/form_values.h"
+
+#include <QPushButton>
+
+TButton::TButton(TComponent* Owner)
+    : TControl(Owner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
+    // Outside a QDialog, Qt only lets Enter press a focused button that is auto-default.
+    button_->setAutoDefault(true);
+    QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+}
+
+void TButton::Click() {
+    Dispatch([this] {
+        if (OnClick)
+            OnClick(this);
+        if (auto* form = dynamic_cast<TForm*>(Owner()); form && ModalResult != mrNone)
+            form->SetModalResult(ModalResult);
+    });
+}
+
+bool TButton::SetProperty(const TFormProperty& property, TForm& form) {
+    const std::string& key = property.name;
+    if (key == "Caption") {
+        button_->setText(QString::fromStdString(AsString(property)));
+    } else if (key == "ModalResult") {
+        ModalResult = AsInt(property);
+    } else if (key == "OnClick") {
+        OnClick = form.NotifyHandler(property);
+    } else {
+        return TControl::SetProperty(property, form);
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// A push button; one with a modal result closes its modal form with that result.
+#pragma once
+
+#include "platform/control.h"
+
+class QPushButton;
+
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* Owner);
+
+    TModalResult ModalResult = mrNone;
+    TNotifyEvent OnClick;
+    void Click();
+
+    bool SetProperty(const TFormProperty& property, TForm& form) override;
+
+private:
+    QPushButton* button_;
+};

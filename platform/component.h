@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// A named part of a form that owns the parts created with it as owner.
+#pragma once
+
+#include "platform/events.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TFormProperty;
+class TForm;
+
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* Owner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    std::string Name;
+    TComponent* Owner() const { return owner_; }
+
+    // One property read from a form resource; false when this class has no such property.
+    // A value of the wrong kind raises FormValueError.
+    virtual bool SetProperty(const TFormProperty& property, TForm& form);
+    // Takes a component that the form resource nests inside this one; false when this class
+    // cannot hold it.
+    virtual bool InsertChild(TComponent* child);
+    // Runs once the whole form resource has been read.
+    virtual void Loaded() {}
+
+    TComponent* FindComponent(const std::string& name) const;
+
+protected:
+    // Frees the owned components now, before a derived destructor tears down what they use.
+    void DestroyComponents();
+
+private:
+    TComponent* owner_;
+    std::vector<std::unique_ptr<TComponent>> owned_;
+};

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// Font settings read from form resources, mapped onto fonts that Debian ships.
+#include "platform/font.h"
+
+#include "platform/form_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The layouts were measured with a classic bitmap UI face; DejaVu Sans has close metrics
+// (the hint labels come out within two pixels of their designed widths).
+QString FreeFaceFor(const std::string& name) {
+    if (name == "MS Sans Serif")
+        return QStringLiteral("DejaVu Sans");
+    return QString::fromStdString(name);
+}
+
+} // namespace
+
+bool TFont::SetProperty(const TFormProperty& property) {
+    const std::string& key = property.name;
+    if (key == "Font.Name") {
+        Name = AsString(property);
+    } else if (key == "Font.Height") {
+        Height = AsInt(property);
+    } else if (key == "Font.Color") {
+        Color = AsColor(property);
+    } else if (key == "Font.Style") {
+        const auto has = [&property](const char* style) {
+            return SetHas(property, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, style);
+        };
+        Bold = has("fsBold");
+        Italic = has("fsItalic");
+        Underline = has("fsUnderline");
+    } else if (key == "Font.Charset") {
+        // Every text is decoded to Unicode when read, so the character set changes nothing.
+        AsEnum(property, {"DEFAULT_CHARSET", "RUSSIAN_CHARSET", "ANSI_CHARSET"});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QFont TFont::ToQFont() const {
+    QFont font(FreeFaceFor(Name));
+    font.setPixelSize(std::max(1, std::abs(Height)));
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    font.setUnderline(Underline);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// Forms: reading their resource, their window's frame and size, life events, modal showing.
+#include "platform/form.h"
+
+#include "platform/application.h"
+#include "platform/exception.h"
+#include "platform/form_builder.h"
+#include "platform/form_text.h"
+#include "platform/form_values.h"
+#include "platform/form_window.h"
+#include "platform/menu.h"
+#include "platform/resources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPixmap>
+#include <QScreen>
+
+using velmo_platform::FormWindow;
+
+TForm::TForm(TComponent* Owner, std::string className)
+    : TControl(Owner, new FormWindow(*this)), className_(std::move(className)),
+      window_(static_cast<FormWindow*>(Widget())) {
+    SetVisible(false);
+}
+
+TForm::~TForm() {
+    // The components' widgets live inside the window, so they go first.
+    DestroyComponents();
+}
+
+int TForm::ClientWidth() const {
+    return window_->Client()->width();
+}
+int TForm::ClientHeight() const {
+    return window_->Client()->height();
+}
+
+void TForm::SetClientWidth(int width) {
+    window_->Client()->setFixedWidth(width);
+    FitWindowToClient();
+}
+
+void TForm::SetClientHeight(int height) {
+    window_->Client()->setFixedHeight(height);
+    FitWindowToClient();
+}
+
+std::string TForm::Caption() const {
+    return caption_;
+}
+
+void TForm::FitWindowToClient() {
+    window_->layout()->activate();
+    const QSize size = window_->layout()->totalSizeHint();
+    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog)
+        window_->setFixedSize(size);
+    else
+        window_->resize(size);
+}
+
+void TForm::ReadFormResource() {
+    const std::string file = ResourceFileName("forms", className_);
+    const QByteArray bytes = LoadResource("forms", className_);
+    const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
+    BuildForm(*this, className_, file, root);
+    for (const auto& [name, bind] : fields_)
+        if (!bind(FindComponent(name)))
+            throw EReadError(file + ", строка " + std::to_string(root.line) +
+                             ": в форме нет компонента " + name + " нужного класса");
+}
+
+void TForm::DoCreate() {
+    Dispatch([this] {
+        if (OnCreate)
+            OnCreate(this);
+    });
+}
+
+template <class Event> Event TForm::FindHandler(const TFormProperty& property) const {
+    const std::string name = AsIdentifier(property);
+    auto found = handlers_.find(name);
+    if (found == handlers_.end())
+        throw FormValueError("обработчик " + name + " не найден");
+    if (const Event* handler = std::get_if<Event>(&found->second))
+        return *handler;
+    throw FormValueError("обработчик " + name + " не подходит к событию " + property.name);
+}
+
+TNotifyEvent TForm::NotifyHandler(const TFormProperty& property) const {
+    return FindHandler<TNotifyEvent>(property);
+}
+
+TMouseEvent TForm::MouseHandler(const TFormProperty& property) const {
+    return FindHandler<TMouseEvent>(property);
+}
+
+TCloseEvent TForm::CloseHandler(const TFormProperty& property) const {
+    return FindHandler<TCloseEvent>(property);
+}
+
+bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
+    const std::string& key = property.name;
+    if (key == "Caption") {
+        caption_ = AsString(property);
+        window_->setWindowTitle(QString::fromStdString(caption_));
+    } else if (key == "ClientWidth") {
+        SetClientWidth(AsInt(property));
+    } else if (key == "ClientHeight") {
+        SetClientHeight(AsInt(property));
+    } else if (key == "BorderStyle") {
+        borderStyle_ = static_cast<TBorderStyle>(
+            AsEnum(property, {"bsNone", "bsSingle", "bsSizeable", "bsDialog"}));
+    } else if (key == "BorderIcons") {
+        const auto has = [&property](const char* icon) {
+            return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
+        };
+        minimizeBox_ = has("biMinimize");
+        maximizeBox_ = has("biMaximize");
+    } else if (key == "Position") {
+        position_ = static_cast<TPosition>(AsEnum(property, {"poDesigned", "poScreenCenter"}));
+    } else if (key == "Color") {
+        QPalette palette = window_->Client()->palette();
+        palette.setColor(QPalette::Window, ToQColor(AsColor(property)));
+        window_->Client()->setPalette(palette);
+    } else if (key == "Menu") {
+        menuName_ = AsIdentifier(property);
+    } else if (key == "OnCreate") {
+        OnCreate = NotifyHandler(property);
+    } else if (key == "OnShow") {
+        OnShow = NotifyHandler(property);
+    } else if (key == "OnActivate") {
+        OnActivate = NotifyHandler(property);
+    } else if (key == "OnPaint") {
+        OnPaint = NotifyHandler(property);
+    } else if (key == "OnClose") {
+        OnClose = CloseHandler(property);
+    } else if (key == "Left" || key == "Top") {
+        // Where the designer left the window; a centred window is placed when first shown.
+        AsInt(property);
+    } else {
+        return TControl::SetProperty(property, form);
+    }
+    return true;
+}
+
+bool TForm::InsertChild(TComponent* child) {
+    return dynamic_cast<TControl*>(child) ? TControl::InsertChild(child) : true;
+}
+
+QWidget* TForm::ContainerWidget() const {
+    return window_->Client();
+}
+
+void TForm::Loaded() {
+    FontChanged();
+    if (!menuName_.empty()) {
+        menu_ = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
+        if (!menu_)
+            throw FormValueError("нет меню " + menuName_);
+        window_->SetMenuBar(menu_->MenuBar());
+        for (QAction* action : menu_->AllActions())
+            window_->addAction(action);
+    }
+    ApplyWindowFrame();
+    FitWindowToClient();
+}
+
+void TForm::ApplyWindowFrame() {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderStyle_ == bsDialog) {
+        flags |= Qt::Dialog;
+        // Dialogs carry no icon of their own, and Qt would otherwise lend them the program's.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        window_->setWindowIcon(QIcon(blank));
+    } else {
+        flags |= Qt::Window;
+        if (minimizeBox_)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maximizeBox_ && borderStyle_ == bsSizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    window_->setWindowFlags(flags);
+}
+
+void TForm::Show() {
+    if (!shownBefore_ && position_ == poScreenCenter) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = window_->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window_->move(frame.topLeft());
+        }
+    }
+    shownBefore_ = true;
+    SetVisible(true);
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Close() {
+    window_->close();
+}
+
+TModalResult TForm::ShowModal() {
+    QWidget* previous = QApplication::activeWindow();
+    window_->setWindowModality(Qt::ApplicationModal);
+    modalResult_ = mrNone;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    Show();
+    if (modalResult_ == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    SetVisible(false);
+    window_->setWindowModality(Qt::NonModal);
+    if (previous && previous != window_ && previous->isVisible())
+        previous->activateWindow();
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone)
+        modalLoop_->exit();
+}
+
+void TForm::HandleShow() {
+    Dispatch([this] {
+        if (OnShow)
+            OnShow(this);
+    });
+}
+
+void TForm::HandleActivate() {
+    Dispatch([this] {
+        if (OnActivate)
+            OnActivate(this);
+    });
+}
+
+void TForm::HandlePaint() {
+    if (inPaint_ || !OnPaint)
+        return;
+    inPaint_ = true;
+    Dispatch([this] { OnPaint(this); });
+    inPaint_ = false;
+}
+
+bool TForm::HandleCloseRequest() {
+    if (modalLoop_) {
+        SetModalResult(mrCancel);
+        return false;
+    }
+    TCloseAction action = caHide;
+    Dispatch([this, &action] {
+        if (OnClose)
+            OnClose(this, action);
+    });
+    if (action == caNone)
+        return false;
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    return true;
+}

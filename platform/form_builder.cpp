@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// Creates the components a form resource lists, in its order, and applies their settings.
+#include "platform/form_builder.h"
+
+#include "platform/button.h"
+#include "platform/exception.h"
+#include "platform/form.h"
+#include "platform/form_text.h"
+#include "platform/form_values.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menu.h"
+#include "platform/panel.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Factory = std::function<TComponent*(TComponent* owner)>;
+
+template <class Component> TComponent* Make(TComponent* owner) {
+    return new Component(owner);
+}
+
+const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
+    static const std::map<std::string, Factory, std::less<>> classes = {
+        {"TButton", Make<TButton>},     {"TImage", Make<TImage>}, {"TLabel", Make<TLabel>},
+        {"TMainMenu", Make<TMainMenu>}, {"TMemo", Make<TMemo>},   {"TMenuItem", Make<TMenuItem>},
+        {"TPanel", Make<TPanel>},
+    };
+    return classes;
+}
+
+class Builder {
+public:
+    Builder(TForm& form, const std::string& file) : form_(form), file_(file) {}
+
+    void Build(const std::string& className, const TFormObject& root) {
+        if (root.className != className)
+            Fail(root.line, "ожидалась форма класса " + className + ", а не " + root.className);
+        form_.Name = root.name;
+        Apply(form_, root);
+        Children(form_, root);
+        for (const auto& [component, line] : created_)
+            Guard(line, [component = component] { component->Loaded(); });
+        Guard(root.line, [this] { form_.Loaded(); });
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const std::string& what) const {
+        throw EReadError(file_ + ", строка " + std::to_string(line) + ": " + what);
+    }
+
+    template <class Step> void Guard(int line, Step step) const {
+        try {
+            step();
+        } catch (const FormValueError& error) {
+            Fail(line, error.what());
+        } catch (const EReadError&) {
+            throw;
+        } catch (const Exception& error) {
+            Fail(line, error.Message());
+        }
+    }
+
+    void Apply(TComponent& component, const TFormObject& object) {
+        for (const TFormProperty& property : object.properties)
+            Guard(property.line, [&] {
+                if (!component.SetProperty(property, form_))
+                    throw FormValueError("у класса " + object.className + " нет свойства " +
+                                         property.name);
+            });
+    }
+
+    void Children(TComponent& parent, const TFormObject& object) {
+        for (const TFormObject& child : object.children) {
+            auto factory = ComponentClasses().find(child.className);
+            if (factory == ComponentClasses().end())
+                Fail(child.line, "неизвестный класс компонента " + child.className);
+            if (child.name.empty() || form_.FindComponent(child.name))
+                Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
+            TComponent* component = factory->second(&form_);
+            component->Name = child.name;
+            created_.emplace_back(component, child.line);
+            InheritFont(parent, *component);
+            Apply(*component, child);
+            if (!parent.InsertChild(component))
+                Fail(child.line, object.className + " не может содержать " + child.className);
+            Children(*component, child);
+        }
+    }
+
+    // A control starts with its container's font; its own Font settings then change that.
+    static void InheritFont(const TComponent& parent, TComponent& child) {
+        const auto* container = dynamic_cast<const TControl*>(&parent);
+        auto* control = dynamic_cast<TControl*>(&child);
+        if (container && control)
+            control->Font = container->Font;
+    }
+
+    TForm& form_;
+    const std::string& file_;
+    std::vector<std::pair<TComponent*, int>> created_;
+};
+
+} // namespace
+
+void BuildForm(TForm& form, const std::string& className, const std::string& file,
+               const TFormObject& root) {
+    Builder(form, file).Build(className, root);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Reading typed settings out of the values of a form resource.
+#pragma once
+
+#include "platform/form_text.h"
+#include "platform/graphics.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A value of the wrong kind for its property; the form reader adds the resource and line.
+class FormValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int AsInt(const TFormProperty& property);
+bool AsBool(const TFormProperty& property);
+std::string AsString(const TFormProperty& property);
+std::string AsIdentifier(const TFormProperty& property);
+std::vector<std::string> AsSet(const TFormProperty& property);
+std::vector<std::string> AsStrings(const TFormProperty& property);
+TColor AsColor(const TFormProperty& property);
+
+// The identifier's position among `names`, e.g. an enumeration's value.
+int AsEnum(const TFormProperty& property, std::initializer_list<const char*> names);
+// True when `flag` is in the set; every member must be one of `names`.
+bool SetHas(const TFormProperty& property, std::initializer_list<const char*> names,
+            const char* flag);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Forwards the window system's events of a form's window to the form.
+#include "platform/form_window.h"
+
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace velmo_platform {
+
+ClientArea::ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAutoFillBackground(true);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    form_.HandlePaint();
+}
+
+FormWindow::FormWindow(TForm& form)
+    : form_(form), layout_(new QVBoxLayout(this)), client_(new ClientArea(form, this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(client_);
+}
+
+void FormWindow::SetMenuBar(QWidget* menuBar) {
+    layout_->setMenuBar(menuBar);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        form_.HandleShow();
+    QWidget::showEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (form_.HandleCloseRequest())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        form_.HandleActivate();
+    return QWidget::event(event);
+}
+
+} // namespace velmo_platform

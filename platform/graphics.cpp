@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// Bitmap decoding and the canvas's raster operations on 32-bit pixels.
+#include "platform/graphics.h"
+
+#include "platform/exception.h"
+#include "platform/resources.h"
+#include "platform/system_colors.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Far beyond any picture of the game; keeps a hostile header from asking for gigabytes.
+constexpr int MaxBitmapEdge = 4096;
+
+[[noreturn]] void Invalid(std::string_view origin, const std::string& what) {
+    throw EInvalidGraphic(std::string(origin) + ": " + what);
+}
+
+} // namespace
+
+void TBitmap::LoadFromResourceName(std::string_view name) {
+    const QByteArray bytes = LoadResource("bitmaps", name);
+    LoadFromBytes(ResourceFileName("bitmaps", name), std::string_view(bytes.data(), bytes.size()));
+}
+
+void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        Invalid(origin, "не точечный рисунок");
+    if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge)
+        Invalid(origin, "слишком большой рисунок");
+    QImage image = reader.read();
+    if (image.isNull())
+        Invalid(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
+    pixels_ = image.convertToFormat(QImage::Format_RGB32);
+    original_ = std::move(image);
+}
+
+TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)
+    : target_(target), changed_(std::move(changed)) {}
+
+void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
+    const QImage& source = bitmap.Pixels();
+    const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
+    if (area.isEmpty())
+        return;
+    const int sourceLeft = area.left() - X;
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - Y)) + sourceLeft;
+        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
+        if (CopyMode == SRCPAINT) {
+            for (int x = 0; x < width; ++x)
+                to[x] |= from[x];
+        } else {
+            std::memcpy(to, from, static_cast<size_t>(width) * sizeof(QRgb));
+        }
+    }
+    changed_(area);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    const QRect area = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)) &
+                       target_.rect();
+    if (area.isEmpty())
+        return;
+    const QRgb pixel = ToQColor(Brush.Color).rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
+        std::fill(row, row + area.width(), pixel);
+    }
+    changed_(area);
+}
+
+QColor ToQColor(TColor color) {
+    switch (color) {
+    case clBtnFace:
+        return QGuiApplication::palette().color(QPalette::Button);
+    case clWindow:
+        return QGuiApplication::palette().color(QPalette::Base);
+    case clWindowText:
+        return QGuiApplication::palette().color(QPalette::WindowText);
+    default:
+        break;
+    }
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}

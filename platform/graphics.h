@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Bitmaps and the canvas the board is drawn on, with the two raster operations it uses.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// 0x00BBGGRR, as colours are written in form resources.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+
+enum TCopyMode : std::uint32_t {
+    SRCCOPY = 0x00CC0020,  // destination = source
+    SRCPAINT = 0x00EE0086, // destination = destination OR source
+};
+
+// Right and Bottom are exclusive.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+class TBitmap {
+public:
+    // Looks the bitmap resource up by name, case-insensitively. Raises EResNotFound if the
+    // program has none of that name, EInvalidGraphic if its bytes are not a bitmap.
+    void LoadFromResourceName(std::string_view name);
+    // The same decoding for bytes from elsewhere; `origin` names them in error messages.
+    void LoadFromBytes(std::string_view origin, std::string_view bytes);
+
+    int Width() const { return pixels_.width(); }
+    int Height() const { return pixels_.height(); }
+    bool Empty() const { return pixels_.isNull(); }
+
+    // The bitmap as loaded, palette and bit depth kept.
+    const QImage& Original() const { return original_; }
+    // The bitmap in the canvas's pixel format, ready to draw.
+    const QImage& Pixels() const { return pixels_; }
+
+private:
+    QImage original_;
+    QImage pixels_;
+};
+
+class TBrush {
+public:
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    // Draws into `target` (RGB32); `changed` hears of every rectangle that was touched.
+    TCanvas(QImage& target, std::function<void(const QRect&)> changed);
+
+    TCopyMode CopyMode = SRCCOPY;
+    TBrush Brush;
+
+    // The whole bitmap at its own size, top-left corner at (X, Y), combined by CopyMode.
+    void Draw(int X, int Y, const TBitmap& bitmap);
+    void FillRect(const TRect& rect);
+
+private:
+    QImage& target_;
+    std::function<void(const QRect&)> changed_;
+};
+
+// Colour of a form resource or a TColor as Qt understands it.
+QColor ToQColor(TColor color);

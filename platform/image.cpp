@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+// TImage: a picture loaded from the program's bitmaps and drawn on through a canvas.
+#include "platform/image.h"
+
+#include "platform/form.h"
+#include "platform/form_values.h"
+#include "platform/picture_widget.h"
+
+TImage::TImage(TComponent* Owner)
+    : TControl(Owner, new velmo_platform::PictureWidget(*this)),
+      picture_(static_cast<velmo_platform::PictureWidget*>(Widget())) {}
+
+TImage::~TImage() = default;
+
+TCanvas* TImage::Canvas() {
+    if (!canvas_) {
+        QImage& picture = picture_->Picture();
+        if (picture.isNull()) {
+            // Like a blank sheet: a picture of the control's size to draw on.
+            picture = QImage(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+        }
+        canvas_ = std::make_unique<TCanvas>(
+            picture, [this](const QRect& rect) { picture_->PictureChanged(rect); });
+    }
+    return canvas_.get();
+}
+
+bool TImage::SetProperty(const TFormProperty& property, TForm& form) {
+    const std::string& key = property.name;
+    if (key == "Picture.ResourceName") {
+        LoadPicture(AsString(property));
+    } else if (key == "AutoSize") {
+        AutoSize = AsBool(property);
+    } else if (key == "OnMouseDown") {
+        OnMouseDown = form.MouseHandler(property);
+    } else {
+        return TControl::SetProperty(property, form);
+    }
+    return true;
+}
+
+void TImage::LoadPicture(const std::string& resourceName) {
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(resourceName);
+    // The canvas keeps drawing into this same picture, so it is replaced in place.
+    picture_->Picture() = bitmap.Pixels().copy();
+    picture_->update();
+}
+
+void TImage::Loaded() {
+    if (AutoSize && !picture_->Picture().isNull())
+        picture_->resize(picture_->Picture().size());
+    TControl::Loaded();
+}

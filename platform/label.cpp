@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// TLabel over QLabel: caption, opaque colour, font, and the size of its text.
+#include "platform/label.h"
+
+#include "platform/form_values.h"
+
+#include <QLabel>
+
+TLabel::TLabel(TComponent* Owner)
+    : TControl(Owner, new QLabel), label_(static_cast<QLabel*>(Widget())) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setContentsMargins(0, 0, 0, 0);
+    label_->setIndent(0);
+}
+
+bool TLabel::SetProperty(const TFormProperty& property, TForm& form) {
+    const std::string& key = property.name;
+    if (key == "Caption") {
+        caption_ = AsString(property);
+        label_->setText(QString::fromStdString(caption_));
+    } else if (key == "Color") {
+        QPalette palette = label_->palette();
+        palette.setColor(QPalette::Window, ToQColor(AsColor(property)));
+        label_->setPalette(palette);
+        label_->setAutoFillBackground(true);
+    } else if (key == "AutoSize") {
+        autoSize_ = AsBool(property);
+    } else {
+        return TControl::SetProperty(property, form);
+    }
+    return true;
+}
+
+void TLabel::FontChanged() {
+    TControl::FontChanged();
+    if (autoSize_)
+        label_->resize(label_->sizeHint());
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// A line of text on a form, sized to its text.
+#pragma once
+
+#include "platform/control.h"
+
+class QLabel;
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* Owner);
+
+    std::string Caption() const { return caption_; }
+    bool SetProperty(const TFormProperty& property, TForm& form) override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    QLabel* label_;
+    std::string caption_;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Menu items as Qt actions: lists become menus, shortcuts act while their window is active.
+#include "platform/menu.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/form_values.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QKeySequence ToKeySequence(TShortCut shortCut) {
+    const int code = shortCut & 0xFF;
+    int key = 0;
+    if (code >= 0x70 && code <= 0x7B)
+        key = Qt::Key_F1 + (code - 0x70);
+    else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        key = code;
+    else
+        throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
+    if (shortCut & ~(0xFF | scShift | scCtrl | scAlt))
+        throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
+    if (shortCut & scShift)
+        key |= Qt::SHIFT;
+    if (shortCut & scCtrl)
+        key |= Qt::CTRL;
+    if (shortCut & scAlt)
+        key |= Qt::ALT;
+    return QKeySequence(key);
+}
+
+} // namespace
+
+TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner), action_(new QAction) {
+    QObject::connect(action_, &QAction::triggered, [this] { Click(); });
+}
+
+TMenuItem::~TMenuItem() {
+    delete action_->menu();
+    delete action_;
+}
+
+void TMenuItem::Click() {
+    if (OnClick)
+        Dispatch([this] { OnClick(this); });
+}
+
+bool TMenuItem::SetProperty(const TFormProperty& property, TForm& form) {
+    const std::string& key = property.name;
+    if (key == "Caption") {
+        caption_ = AsString(property);
+        action_->setText(QString::fromStdString(caption_));
+    } else if (key == "ShortCut") {
+        const TShortCut shortCut = AsInt(property);
+        action_->setShortcut(ToKeySequence(shortCut));
+        shortCut_ = shortCut;
+    } else if (key == "OnClick") {
+        OnClick = form.NotifyHandler(property);
+    } else {
+        return TComponent::SetProperty(property, form);
+    }
+    return true;
+}
+
+bool TMenuItem::InsertChild(TComponent* child) {
+    auto* item = dynamic_cast<TMenuItem*>(child);
+    if (!item)
+        return false;
+    items_.push_back(item);
+    return true;
+}
+
+void TMenuItem::Loaded() {
+    if (items_.empty())
+        return;
+    auto* menu = new QMenu;
+    for (TMenuItem* item : items_)
+        menu->addAction(item->Action());
+    action_->setMenu(menu);
+}
+
+TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner), menuBar_(new QMenuBar) {
+    // Inside the window even on desktops with a global menu: the layout counts on it.
+    menuBar_->setNativeMenuBar(false);
+}
+
+TMainMenu::~TMainMenu() {
+    delete menuBar_;
+}
+
+bool TMainMenu::InsertChild(TComponent* child) {
+    auto* item = dynamic_cast<TMenuItem*>(child);
+    if (!item)
+        return false;
+    items_.push_back(item);
+    menuBar_->addAction(item->Action());
+    return true;
+}
+
+std::vector<QAction*> TMainMenu::AllActions() const {
+    std::vector<QAction*> actions;
+    std::vector<TMenuItem*> pending(items_.begin(), items_.end());
+    while (!pending.empty()) {
+        TMenuItem* item = pending.back();
+        pending.pop_back();
+        actions.push_back(item->Action());
+        pending.insert(pending.end(), item->Items().begin(), item->Items().end());
+    }
+    return actions;
+}
+
+QWidget* TMainMenu::MenuBar() const {
+    return menuBar_;
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// A raised panel that holds other controls and takes no focus.
+#pragma once
+
+#include "platform/control.h"
+
+class QFrame;
+
+class TPanel : public TControl {
+public:
+    explicit TPanel(TComponent* Owner);
+    bool SetProperty(const TFormProperty& property, TForm& form) override;
+
+private:
+    QFrame* frame_;
+};

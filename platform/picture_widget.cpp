@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Repaints of a picture: only the changed rectangles, and the form's OnPaint on exposes.
+#include "platform/picture_widget.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/image.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace velmo_platform {
+
+namespace {
+
+TForm* FormOf(const TImage& image) {
+    return dynamic_cast<TForm*>(image.Owner());
+}
+
+TShiftState ShiftOf(const QMouseEvent& event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    if (keys & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (keys & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (keys & Qt::AltModifier)
+        shift |= ssAlt;
+    const Qt::MouseButtons buttons = event.buttons();
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+} // namespace
+
+PictureWidget::PictureWidget(TImage& image) : image_(image) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void PictureWidget::PictureChanged(const QRect& rect) {
+    const TForm* form = FormOf(image_);
+    if (form && form->InPaint())
+        return;
+    requested_ += rect;
+    update(rect);
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+    const QRegion exposed = event->region() - requested_;
+    requested_ -= event->region();
+    if (TForm* form = FormOf(image_); form && !exposed.isEmpty())
+        form->HandlePaint();
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    for (const QRect& rect : event->region()) {
+        const QRect shown = rect & picture_.rect();
+        if (!shown.isEmpty())
+            painter.drawImage(shown, picture_, shown);
+    }
+    for (const QRect& rect : event->region() - QRegion(picture_.rect()))
+        painter.fillRect(rect, background);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    Press(event, 0);
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is still a press of the button.
+    Press(event, ssDouble);
+}
+
+void PictureWidget::Press(QMouseEvent* event, TShiftState extra) {
+    TMouseButton button;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        button = mbLeft;
+        break;
+    case Qt::RightButton:
+        button = mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        break;
+    default:
+        return;
+    }
+    event->accept();
+    if (!image_.OnMouseDown)
+        return;
+    const int x = static_cast<int>(std::floor(event->position().x()));
+    const int y = static_cast<int>(std::floor(event->position().y()));
+    const TShiftState shift = ShiftOf(*event) | extra;
+    Dispatch([&] { image_.OnMouseDown(&image_, button, shift, x, y); });
+}
+
+} // namespace velmo_platform

@@ -1,0 +1,57 @@
+# SPDX-License-Identifier: MIT
+# End-to-end: the Help and About windows are modal and close with Enter but not with Escape.
+
+from harness import SCREEN_HEIGHT, SCREEN_WIDTH, Session, run
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
+
+HELP_MENU = 2
+
+
+def check_size(session, window, size):
+    session.check(window.size() == size, f"{window.title()!r} has a {size} client area, not {window.size()}")
+
+
+def check_escape_keeps(session, window):
+    title = window.title()
+    window.key("Escape")
+    session.wait_still(session.screen_image, what=f"the screen at rest after Escape in {title!r}")
+    session.check(window.is_viewable(), f"Escape leaves {title!r} open")
+
+
+def test(binary):
+    with Session(binary, "dialogs") as session:
+        main = MainWindow(session)
+        templates = main.learn(4, main.still_client("the first picture"))
+        main.key("F2")
+        dealt = main.wait_deal(4, templates, "a game")
+
+        main.key("F1")
+        help_window = session.find_window(HELP_TITLE)
+        check_size(session, help_window, (427, 277))
+        check_escape_keeps(session, help_window)
+
+        # Out of the way, so that the arrows above the board can be clicked.
+        width, height = help_window.size()
+        help_window.move(SCREEN_WIDTH - width, SCREEN_HEIGHT - height)
+        main.click_arrow(4, "up", 0)
+        main.click_arrow(4, "left", 0, button=3)
+        session.key("F2")
+        session.key("F5")
+        session.wait_still(main.shot, what="the main window at rest behind the Help window")
+        session.check(not session.windows_titled(BOX_TITLE), "keys do nothing while the Help window is open")
+        help_window.key("Return")
+        session.wait_gone(HELP_TITLE)
+        session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after Help")
+
+        main.open_menu(HELP_MENU)
+        session.key("Down", "Down", "Return")
+        about = session.find_window(ABOUT_TITLE)
+        check_size(session, about, (487, 233))
+        check_escape_keeps(session, about)
+        about.key("Return")
+        session.wait_gone(ABOUT_TITLE)
+        session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after About")
+
+
+if __name__ == "__main__":
+    run(test)

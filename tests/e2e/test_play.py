@@ -1,0 +1,109 @@
+# SPDX-License-Identifier: MIT
+# End-to-end: solving a 3x3 game by clicking the arrows, and what the arrows do outside a game.
+
+from collections import deque
+
+from harness import Session, run
+from velmo_ui import BOX_TITLE, MainWindow, arrow_rect, ordered, turned
+
+N = 3
+MOVES = [(side, i) for side in ("left", "right", "up", "down") for i in range(N)]
+BUTTONS = (1, 3, 2)  # left, right, middle: every button turns alike
+SPOTS = ("centre", "first", "beyond")  # the hit box includes the pixel just past the sprite
+REDEAL_SECONDS = 6  # a deal is seeded by the clock's second
+
+
+def shortest_solution(start):
+    """The fewest arrow presses that order the board, found breadth first."""
+    goal = ordered(N)
+    came_from = {start: None}
+    queue = deque([start])
+    while queue:
+        state = queue.popleft()
+        if state == goal:
+            path = []
+            while came_from[state] is not None:
+                state, move = came_from[state]
+                path.append(move)
+            return path[::-1]
+        for move in MOVES:
+            after = turned(state, N, *move)
+            if after not in came_from:
+                came_from[after] = (state, move)
+                queue.append(after)
+    return None
+
+
+def is_even(values):
+    seen, swaps = set(), 0
+    for start in range(len(values)):
+        length, k = 0, start
+        while k not in seen:
+            seen.add(k)
+            k = values[k] - 1
+            length += 1
+        swaps += max(length - 1, 0)
+    return swaps % 2 == 0
+
+
+def solvable_deal(session, main, templates):
+    """New games until one is out of order and reachable (turns on a 3x3 board are even permutations)."""
+
+    game_running = False
+
+    def deal():
+        nonlocal game_running
+        main.key("F2")
+        if game_running:
+            main.box().key("Return")
+            session.wait_gone(BOX_TITLE)
+        game_running = True
+        values = main.wait_deal(N, templates, "a 3x3 deal")
+        return values if is_even(values) else None
+
+    return session.wait_until(deal, REDEAL_SECONDS, "a solvable 3x3 deal")
+
+
+def test(binary):
+    with Session(binary, "play") as session:
+        main = MainWindow(session)
+        main.still_client("the first picture")
+        main.key("F5")
+        templates = main.learn(N, main.still_client("the 3x3 board"))
+
+        board = solvable_deal(session, main, templates)
+
+        # Just left of and above the up arrow of column 0 is no arrow.
+        x, y, _, _ = arrow_rect(N, "up", 0)
+        resting = main.still_client("the dealt board at rest")
+        main.click(x - 1, y - 1)
+        session.check(main.still_client("after a click beside an arrow") == resting, "a click beside an arrow turns nothing")
+
+        double = next(m for m in MOVES if turned(turned(board, N, *m), N, *m) != ordered(N))
+        main.click_arrow(N, *double, repeat=2)
+        board = turned(turned(board, N, *double), N, *double)
+        main.wait_board(N, templates, lambda v: v == board, f"a double click on {double} turns its line twice")
+
+        path = shortest_solution(board)
+        session.check(path is not None, f"the deal {board} can be solved by turns")
+        print(f"solving {board} in {len(path)} moves: {path}")
+        for step, move in enumerate(path):
+            main.click_arrow(N, *move, button=BUTTONS[step % 3], at=SPOTS[step % 3])
+            board = turned(board, N, *move)
+            if step < len(path) - 1:
+                main.wait_board(N, templates, lambda v: v == board, f"move {step} {move} shows {board}")
+
+        box = main.box()
+        box.key("Return")
+        session.wait_gone(BOX_TITLE)
+        main.wait_board(N, templates, lambda v: v == ordered(N), "the solved board stays in order")
+
+        solved = main.still_client("the solved board at rest")
+        main.click_arrow(N, "left", 0)
+        main.click_arrow(N, "down", 2, button=3)
+        session.check(main.still_client("after clicks on arrows") == solved, "after the game the arrows turn nothing")
+        session.check(not session.windows_titled(BOX_TITLE), "no box after the game")
+
+
+if __name__ == "__main__":
+    run(test)

@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: MIT
+// Checks the bitmaps and the icon embedded in the game against what the drawing code assumes.
+#include "dib_reader.h"
+
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+Bitmap loadBitmap(const QString& name) {
+    QFile file(":/bitmaps/" + name + ".bmp");
+    return file.open(QIODevice::ReadOnly) ? readBitmap(file.readAll()) : Bitmap{};
+}
+
+QList<QRgb> levelPalette() {
+    const std::array redGreen{0, 32, 64, 96, 128, 160, 192, 255};
+    const std::array blue{0, 64, 128, 255};
+    QList<QRgb> palette;
+    for (const int r : redGreen) {
+        for (const int g : redGreen) {
+            for (const int b : blue) {
+                palette.append(qRgb(r, g, b));
+            }
+        }
+    }
+    return palette;
+}
+
+constexpr int white = 255;
+const QRgb whiteRgb = qRgb(255, 255, 255);
+const QRgb blackRgb = qRgb(0, 0, 0);
+
+bool anyWhite(const Bitmap& digit, const std::function<QPoint(int)>& at, int count) {
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = at(i);
+        if (digit.colour(p.x(), p.y()) == whiteRgb) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last column of a background row that is not white, looking left from the frame.
+int lastShadedColumn(const Bitmap& background, int row) {
+    for (int x = 399; x >= 20; --x) {
+        if (background.index(x, row) != white) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+int lastShadedRow(const Bitmap& background, int column) {
+    for (int y = 399; y >= 20; --y) {
+        if (background.index(column, y) != white) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestResources : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bitmapLayout_data();
+    void bitmapLayout();
+    void levelPaletteShared_data();
+    void levelPaletteShared();
+    void digitFillsItsBox_data();
+    void digitFillsItsBox();
+    void arrowStandsOnWhite_data();
+    void arrowStandsOnWhite();
+    void arrowsAreOnePicture();
+    void leftArrowPointsLeft();
+    void buttonIsDarkAndLitFromTopLeft();
+    void backgroundFrameAndWhiteField();
+    void backgroundShadowBand();
+    void aboutIsWhiteOnBlack();
+    void mainIconFormat();
+    void mainIconLoadsWithTransparency();
+};
+
+void TestResources::bitmapLayout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bitCount");
+
+    QTest::newRow("LEFT") << "LEFT" << 41 << 24 << 8;
+    QTest::newRow("RIGHT") << "RIGHT" << 41 << 24 << 8;
+    QTest::newRow("UP") << "UP" << 24 << 41 << 8;
+    QTest::newRow("DOWN") << "DOWN" << 24 << 41 << 8;
+    QTest::newRow("BUTTON") << "BUTTON" << 40 << 40 << 8;
+    const std::array digitWidths{15, 7, 15, 16, 15, 16, 16, 16, 17, 16};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString name = QString("OR%1").arg(digit);
+        QTest::newRow(qPrintable(name)) << name << digitWidths[std::size_t(digit)] << 23 << 1;
+    }
+    QTest::newRow("BACKGROUND") << "BACKGROUND" << 420 << 420 << 8;
+    QTest::newRow("ABOUT") << "ABOUT" << 236 << 200 << 24;
+}
+
+void TestResources::bitmapLayout() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bitCount);
+
+    const Bitmap bitmap = loadBitmap(name);
+    QVERIFY2(bitmap.hasMagic(), "missing or not a bitmap");
+    QCOMPARE(qsizetype(bitmap.declaredFileSize), bitmap.bytes.size());
+    QCOMPARE(bitmap.info.size, 40u);
+    QCOMPARE(bitmap.info.width, width);
+    QCOMPARE(bitmap.info.height, height); // positive: rows stored bottom-up
+    QCOMPARE(bitmap.info.planes, 1);
+    QCOMPARE(bitmap.info.bitCount, bitCount);
+    QCOMPARE(bitmap.info.compression, 0u);
+    const int fullTable = bitCount <= 8 ? 1 << bitCount : 0;
+    QCOMPARE(int(bitmap.info.coloursUsed), fullTable);
+    QCOMPARE(qsizetype(bitmap.pixelOffset), 14 + 40 + 4 * fullTable);
+    QCOMPARE(bitmap.bytes.size(), bitmap.pixelOffset + bitmap.rowStride() * height);
+}
+
+void TestResources::levelPaletteShared_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"LEFT", "RIGHT", "UP", "DOWN", "BUTTON", "BACKGROUND"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void TestResources::levelPaletteShared() {
+    QFETCH(QString, name);
+    const Bitmap bitmap = loadBitmap(name);
+    QCOMPARE(bitmap.colourTable, levelPalette());
+}
+
+void TestResources::digitFillsItsBox_data() {
+    QTest::addColumn<int>("digit");
+    for (int digit = 0; digit <= 9; ++digit) {
+        QTest::newRow(qPrintable(QString::number(digit))) << digit;
+    }
+}
+
+void TestResources::digitFillsItsBox() {
+    QFETCH(int, digit);
+    const Bitmap bitmap = loadBitmap(QString("OR%1").arg(digit));
+    QCOMPARE(bitmap.colourTable, QList<QRgb>({blackRgb, whiteRgb}));
+    const int w = bitmap.info.width;
+    const int h = bitmap.info.height;
+    QVERIFY2(anyWhite(
+                 bitmap, [](int x) { return QPoint(x, 0); }, w),
+             "top edge");
+    QVERIFY2(anyWhite(
+                 bitmap, [h](int x) { return QPoint(x, h - 1); }, w),
+             "bottom edge");
+    QVERIFY2(anyWhite(
+                 bitmap, [](int y) { return QPoint(0, y); }, h),
+             "left edge");
+    QVERIFY2(anyWhite(
+                 bitmap, [w](int y) { return QPoint(w - 1, y); }, h),
+             "right edge");
+    int whitePixels = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            whitePixels += bitmap.index(x, y);
+        }
+    }
+    QVERIFY2(whitePixels < w * h * 3 / 4, "a digit needs black around its strokes");
+}
+
+void TestResources::arrowStandsOnWhite_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"LEFT", "RIGHT", "UP", "DOWN"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void TestResources::arrowStandsOnWhite() {
+    QFETCH(QString, name);
+    const Bitmap arrow = loadBitmap(name);
+    const int w = arrow.info.width;
+    const int h = arrow.info.height;
+    QCOMPARE(arrow.index(0, 0), white);
+    QCOMPARE(arrow.index(w - 1, 0), white);
+    QCOMPARE(arrow.index(0, h - 1), white);
+    QCOMPARE(arrow.index(w - 1, h - 1), white);
+    int border = 0;
+    int whiteBorder = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                ++border;
+                whiteBorder += arrow.index(x, y) == white;
+            }
+        }
+    }
+    QVERIFY2(whiteBorder * 4 >= border * 3, "most of the border must be white");
+}
+
+void TestResources::arrowsAreOnePicture() {
+    const Bitmap left = loadBitmap("LEFT");
+    const Bitmap right = loadBitmap("RIGHT");
+    const Bitmap up = loadBitmap("UP");
+    const Bitmap down = loadBitmap("DOWN");
+    const int w = left.info.width;
+    const int h = left.info.height;
+    QCOMPARE(up.info.width, h);
+    QCOMPARE(up.info.height, w);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int pixel = left.index(x, y);
+            QCOMPARE(right.index(w - 1 - x, y), pixel);
+            // A quarter turn clockwise takes the left column to the top row.
+            QCOMPARE(up.index(h - 1 - y, x), pixel);
+            QCOMPARE(down.index(h - 1 - y, w - 1 - x), pixel);
+        }
+    }
+}
+
+void TestResources::leftArrowPointsLeft() {
+    const Bitmap left = loadBitmap("LEFT");
+    const auto drawnInColumn = [&left](int x) {
+        int drawn = 0;
+        for (int y = 0; y < left.info.height; ++y) {
+            drawn += left.index(x, y) != white;
+        }
+        return drawn;
+    };
+    // The head widens away from its tip, then the shaft is narrower than the head.
+    QVERIFY(drawnInColumn(4) < drawnInColumn(16));
+    QVERIFY(drawnInColumn(32) < drawnInColumn(16));
+    QVERIFY(drawnInColumn(32) > 0);
+}
+
+void TestResources::buttonIsDarkAndLitFromTopLeft() {
+    const Bitmap button = loadBitmap("BUTTON");
+    const int size = button.info.width;
+    const auto meanGrey = [&button](int x0, int y0, int extent) {
+        int sum = 0;
+        for (int y = y0; y < y0 + extent; ++y) {
+            for (int x = x0; x < x0 + extent; ++x) {
+                sum += qGray(button.colour(x, y));
+            }
+        }
+        return sum / (extent * extent);
+    };
+    const int quarter = size / 2;
+    QVERIFY(meanGrey(0, 0, quarter) > meanGrey(quarter, quarter, quarter));
+    QVERIFY2(meanGrey(0, 0, size) < 96, "white digits must stand out");
+    QVERIFY2(qGray(button.colour(size - 1, size - 1)) < 32, "the far corner is nearly black");
+}
+
+void TestResources::backgroundFrameAndWhiteField() {
+    const Bitmap background = loadBitmap("BACKGROUND");
+    for (int y = 0; y < 420; ++y) {
+        for (int x = 0; x < 420; ++x) {
+            const bool frame = x < 20 || y < 20 || x >= 400 || y >= 400;
+            const bool field = x >= 27 && y >= 27 && x <= 399 && y <= 399;
+            const QRgb colour = background.colour(x, y);
+            if (frame) {
+                QVERIFY2(qGreen(colour) >= qRed(colour) && qGray(colour) < 128,
+                         qPrintable(QString("frame at %1,%2 is not dark green").arg(x).arg(y)));
+            } else if (field) {
+                QVERIFY2(colour == whiteRgb,
+                         qPrintable(QString("field at %1,%2 is not white").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void TestResources::backgroundShadowBand() {
+    const Bitmap background = loadBitmap("BACKGROUND");
+    const QRgb darkGrey = qRgb(64, 64, 64);
+    QCOMPARE(background.colour(200, 20), darkGrey);
+    QCOMPARE(background.colour(20, 200), darkGrey);
+    for (int depth = 0; depth + 1 < 7; ++depth) {
+        QVERIFY(qGray(background.colour(200, 20 + depth)) <=
+                qGray(background.colour(200, 21 + depth)));
+        QCOMPARE(background.colour(20 + depth, 200), background.colour(200, 20 + depth));
+    }
+    const QRgb palest = background.colour(200, 26);
+    QVERIFY(qBlue(palest) > qRed(palest) && palest != whiteRgb);
+    // Both strips end in a 45-degree cut near the far corners.
+    QCOMPARE(std::abs(lastShadedColumn(background, 20) - lastShadedColumn(background, 26)), 6);
+    QCOMPARE(std::abs(lastShadedRow(background, 20) - lastShadedRow(background, 26)), 6);
+}
+
+void TestResources::aboutIsWhiteOnBlack() {
+    const Bitmap about = loadBitmap("ABOUT");
+    int black = 0;
+    int whitePixels = 0;
+    int whiteInTitle = 0;
+    for (int y = 0; y < about.info.height; ++y) {
+        for (int x = 0; x < about.info.width; ++x) {
+            const QRgb colour = about.colour(x, y);
+            QVERIFY(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour));
+            black += colour == blackRgb;
+            whitePixels += colour == whiteRgb;
+            whiteInTitle += y < 50 && colour == whiteRgb;
+        }
+    }
+    const int all = about.info.width * about.info.height;
+    QVERIFY2((black + whitePixels) * 100 >= all * 95, "only a few grey pixels");
+    QVERIFY(black > whitePixels);
+    QVERIFY2(whiteInTitle * 20 > 236 * 50, "the title fills the top");
+}
+
+void TestResources::mainIconFormat() {
+    QFile file(":/icons/MAINICON.ico");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(readLe16(bytes, 0), 0);
+    QCOMPARE(readLe16(bytes, 2), 1); // icon
+    QCOMPARE(readLe16(bytes, 4), 1); // one image
+    QCOMPARE(uchar(bytes.at(6)), 32);
+    QCOMPARE(uchar(bytes.at(7)), 32);
+    QCOMPARE(readLe16(bytes, 12), 4);
+    const qsizetype imageOffset = readLe32(bytes, 18);
+    const InfoHeader info = readInfoHeader(bytes, imageOffset);
+    QCOMPARE(info.size, 40u);
+    QCOMPARE(info.width, 32);
+    QCOMPARE(info.height, 64); // colour rows and mask rows
+    QCOMPARE(info.bitCount, 4);
+    QCOMPARE(info.compression, 0u);
+    const QList<QRgb> standard{
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    QCOMPARE(readColourTable(bytes, imageOffset + 40, 16), standard);
+    const qsizetype colourRows = 32 * 16;
+    const qsizetype maskRows = 32 * 4;
+    QCOMPARE(bytes.size(), imageOffset + 40 + 16 * 4 + colourRows + maskRows);
+    QCOMPARE(qsizetype(readLe32(bytes, 14)), bytes.size() - imageOffset);
+}
+
+void TestResources::mainIconLoadsWithTransparency() {
+    const QImage icon(":/icons/MAINICON.ico");
+    QCOMPARE(icon.size(), QSize(32, 32));
+    int transparent = 0;
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const int alpha = qAlpha(icon.pixel(x, y));
+            transparent += alpha == 0;
+            opaque += alpha == 255;
+        }
+    }
+    QCOMPARE(transparent + opaque, 32 * 32);
+    QVERIFY(transparent > 0);
+    QVERIFY(opaque > 32 * 32 / 3);
+}
+
+QTEST_MAIN(TestResources)
+#include "test_resources.moc"

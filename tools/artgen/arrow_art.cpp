@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The arrow sprite in its four orientations.
+#include "arrow_art.h"
+
+#include "palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
+
+namespace artgen {
+
+static QPolygonF leftArrowOutline() {
+    // A one-pixel white margin all round keeps the sprite's border the colour of the board's
+    // clear area.
+    return QPolygonF({{1.5, 12.0},
+                      {19.5, 1.5},
+                      {19.5, 7.5},
+                      {39.5, 7.5},
+                      {39.5, 16.5},
+                      {19.5, 16.5},
+                      {19.5, 22.5}});
+}
+
+static QImage drawLeftArrow() {
+    QImage picture(41, 24, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient body(0, 2, 0, 22);
+    body.setColorAt(0.0, QColor(176, 208, 255));
+    body.setColorAt(0.42, QColor(150, 184, 240));
+    body.setColorAt(0.50, QColor(150, 150, 20));
+    body.setColorAt(1.0, QColor(90, 90, 0));
+    painter.setBrush(body);
+    painter.setPen(QPen(QColor(24, 24, 40), 1.0));
+    painter.drawPolygon(leftArrowOutline());
+    painter.end();
+    return quantize(picture, levelPalette());
+}
+
+ArrowSet makeArrows() {
+    ArrowSet arrows;
+    arrows.left = drawLeftArrow();
+    arrows.right = arrows.left.mirrored(true, false);
+    arrows.up = arrows.left.transformed(QTransform().rotate(90));
+    arrows.down = arrows.up.mirrored(false, true);
+    return arrows;
+}
+
+} // namespace artgen

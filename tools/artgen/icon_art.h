@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The program icon: office towers on a transparent background.
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// The drawing at any size, antialiased, with alpha; for the desktop icon theme.
+QImage renderIcon(int size);
+
+// The 32 x 32 Windows icon: 16-colour picture plus mask (index 1 = transparent), both
+// Format_Indexed8.
+struct SixteenColourIcon {
+    QImage colours;
+    QImage mask;
+};
+SixteenColourIcon makeMainIcon();
+
+} // namespace artgen

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// The palettes the shipped pictures are limited to, and mapping drawn colours onto them.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+
+namespace artgen {
+
+// 256 entries: red and green in eight levels, blue in four; entry 0 black, entry 255 white.
+QList<QRgb> levelPalette();
+
+// The sixteen colours of a standard Windows 16-colour icon, in their usual order.
+QList<QRgb> windowsSixteenPalette();
+
+// Format_Indexed8 copy of picture in which every pixel is the nearest palette entry.
+QImage quantize(const QImage& picture, const QList<QRgb>& palette);
+
+} // namespace artgen

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// The board's layout: a 10-pixel gap between every arrow and the board.
+#include "view/board_geometry.h"
+
+#include "puzzle/board.h"
+
+#include <cstddef>
+
+namespace {
+constexpr std::int32_t ArrowGap = 10;
+}
+
+BoardGeometry::BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize,
+                             std::int32_t clientWidth, std::int32_t clientHeight)
+    : s_(sprites), n_(boardSize), clientWidth_(clientWidth), clientHeight_(clientHeight),
+      x0_((clientWidth - s_.ButtonWidth * boardSize) / 2),
+      y0_((clientHeight - s_.ButtonHeight * boardSize) / 2) {}
+
+PixelPoint BoardGeometry::Cell(std::int32_t column, std::int32_t row) const {
+    return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
+}
+
+PixelPoint BoardGeometry::LeftArrow(std::int32_t row) const {
+    return {x0_ - (s_.LeftWidth + ArrowGap),
+            y0_ + row * s_.ButtonHeight + (s_.ButtonHeight - s_.LeftHeight) / 2};
+}
+
+PixelPoint BoardGeometry::RightArrow(std::int32_t row) const {
+    const PixelPoint left = LeftArrow(row);
+    return {left.X + s_.ButtonWidth * n_ + s_.LeftWidth + 2 * ArrowGap, left.Y};
+}
+
+PixelPoint BoardGeometry::UpArrow(std::int32_t column) const {
+    return {x0_ + column * s_.ButtonWidth + (s_.ButtonWidth - s_.UpWidth) / 2,
+            y0_ - (s_.UpHeight + ArrowGap)};
+}
+
+PixelPoint BoardGeometry::DownArrow(std::int32_t column) const {
+    const PixelPoint up = UpArrow(column);
+    return {up.X, up.Y + s_.ButtonHeight * n_ + s_.UpHeight + 2 * ArrowGap};
+}
+
+PixelBox BoardGeometry::ClearArea() const {
+    const std::int32_t left =
+        (clientWidth_ - MaxBoardSize * s_.ButtonWidth) / 2 - (s_.LeftWidth + ArrowGap);
+    const std::int32_t top =
+        (clientHeight_ - MaxBoardSize * s_.ButtonHeight) / 2 - (s_.UpHeight + ArrowGap);
+    return {left, top, left + MaxBoardSize * s_.ButtonWidth + 2 * (s_.LeftWidth + ArrowGap),
+            top + MaxBoardSize * s_.ButtonHeight + 2 * (s_.UpHeight + ArrowGap)};
+}
+
+std::vector<ArrowHitBox> BoardGeometry::HitBoxes() const {
+    std::vector<ArrowHitBox> boxes;
+    boxes.reserve(static_cast<std::size_t>(4 * n_));
+    const auto box = [](PixelPoint at, std::int32_t width, std::int32_t height) {
+        return PixelBox{at.X, at.Y, at.X + width, at.Y + height};
+    };
+    for (std::int32_t r = 0; r < n_; ++r) {
+        boxes.push_back({ArrowKind::RowLeft, r, box(LeftArrow(r), s_.LeftWidth, s_.LeftHeight)});
+        boxes.push_back({ArrowKind::RowRight, r, box(RightArrow(r), s_.LeftWidth, s_.LeftHeight)});
+    }
+    for (std::int32_t c = 0; c < n_; ++c) {
+        boxes.push_back({ArrowKind::ColumnUp, c, box(UpArrow(c), s_.UpWidth, s_.UpHeight)});
+        boxes.push_back({ArrowKind::ColumnDown, c, box(DownArrow(c), s_.UpWidth, s_.UpHeight)});
+    }
+    return boxes;
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// Where the board, its cells and its arrows stand, worked out from the sprites' sizes and
+// the window's client size. Pure arithmetic: every division by 2 truncates toward zero.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SpriteSizes {
+    std::int32_t ButtonWidth, ButtonHeight; // "Button", the tile
+    std::int32_t LeftWidth, LeftHeight;     // "Left", placing both row arrows
+    std::int32_t UpWidth, UpHeight;         // "Up", placing both column arrows
+};
+
+struct PixelPoint {
+    std::int32_t X, Y;
+};
+
+// Both edges inclusive.
+struct PixelBox {
+    std::int32_t Left, Top, Right, Bottom;
+    bool Contains(std::int32_t x, std::int32_t y) const {
+        return Left <= x && x <= Right && Top <= y && y <= Bottom;
+    }
+};
+
+enum class ArrowKind { RowLeft, RowRight, ColumnUp, ColumnDown };
+
+struct ArrowHitBox {
+    ArrowKind Kind;
+    std::int32_t Line; // the row or column it turns
+    PixelBox Box;
+};
+
+class BoardGeometry {
+public:
+    BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize, std::int32_t clientWidth,
+                  std::int32_t clientHeight);
+
+    PixelPoint Origin() const { return {x0_, y0_}; }
+    PixelPoint Cell(std::int32_t column, std::int32_t row) const;
+    PixelPoint LeftArrow(std::int32_t row) const;
+    PixelPoint RightArrow(std::int32_t row) const;
+    PixelPoint UpArrow(std::int32_t column) const;
+    PixelPoint DownArrow(std::int32_t column) const;
+    // Laid out for the largest board whatever the size, so that a smaller board drawn after
+    // a larger one leaves nothing of it. Right and bottom exclusive.
+    PixelBox ClearArea() const;
+    // In the order a press tests them: every row (left, then right) before any column (up,
+    // then down). Each box is one pixel wider and taller than its sprite.
+    std::vector<ArrowHitBox> HitBoxes() const;
+
+private:
+    SpriteSizes s_;
+    std::int32_t n_, clientWidth_, clientHeight_, x0_, y0_;
+};

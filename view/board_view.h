@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Drawing the board, its numbers and its arrows into the main window's picture.
+#pragma once
+
+#include "view/board_geometry.h"
+
+#include <cstdint>
+
+class TForm;
+class TImage;
+
+// The window whose client size places the board, and the picture that is drawn on.
+void AttachBoardView(TForm& window, TImage& picture);
+
+// The layout for the current sprites, board size and client size.
+BoardGeometry CurrentGeometry();
+PixelPoint BoardOrigin();
+
+// Each draws nothing while the sprite set is incomplete.
+void DrawTile(std::int32_t column, std::int32_t row);
+void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value);
+void DrawCell(std::int32_t column, std::int32_t row);
+void DrawBoard();
