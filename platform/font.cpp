@@ -9,11 +9,13 @@
 
 namespace {
 
-// The layouts were measured with a classic bitmap UI face; DejaVu Sans has close metrics
-// (the hint labels come out within two pixels of their designed widths).
-QString FreeFaceFor(const std::string& name) {
+// The layouts were measured with a classic bitmap UI face. Its bold is close to DejaVu Sans
+// Bold (the hint labels come out within two pixels of their designed widths), while its
+// regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
+// longest lines inside the window.
+QString FreeFaceFor(const std::string& name, bool bold) {
     if (name == "MS Sans Serif")
-        return QStringLiteral("DejaVu Sans");
+        return bold ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Sans Condensed");
     return QString::fromStdString(name);
 }
 
@@ -44,7 +46,7 @@ bool TFont::SetProperty(const TFormProperty& property) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(FreeFaceFor(Name));
+    QFont font(FreeFaceFor(Name, Bold));
     font.setPixelSize(std::max(1, std::abs(Height)));
     font.setBold(Bold);
     font.setItalic(Italic);

@@ -75,7 +75,7 @@ object AboutForm: TAboutForm
   object Label14: TLabel
     Left = 352
     Top = 104
-    Caption = 'Свободная программа (MIT)'
+    Caption = 'Свободная (MIT)'
   end
   object Label9: TLabel
     Left = 264

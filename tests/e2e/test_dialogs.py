@@ -18,6 +18,14 @@ def check_escape_keeps(session, window):
     session.check(window.is_viewable(), f"Escape leaves {title!r} open")
 
 
+def check_nothing_cut_off(session, window):
+    """Dark text in the last columns of a window runs past its right edge."""
+    title = window.title()
+    shot = session.wait_still(window.screenshot, what=f"{title!r} drawn")
+    ink = [(x, y) for x in range(shot.width - 4, shot.width) for y in range(shot.height) if max(shot.pixel(x, y)) < 100]
+    session.check(not ink, f"no text cut off at the right edge of {title!r}, but dark pixels at {ink[:4]}")
+
+
 def test(binary):
     with Session(binary, "dialogs") as session:
         main = MainWindow(session)
@@ -28,6 +36,7 @@ def test(binary):
         main.key("F1")
         help_window = session.find_window(HELP_TITLE)
         check_size(session, help_window, (427, 277))
+        check_nothing_cut_off(session, help_window)
         check_escape_keeps(session, help_window)
 
         # Out of the way, so that the arrows above the board can be clicked.
@@ -47,6 +56,7 @@ def test(binary):
         session.key("Down", "Down", "Return")
         about = session.find_window(ABOUT_TITLE)
         check_size(session, about, (487, 233))
+        check_nothing_cut_off(session, about)
         check_escape_keeps(session, about)
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)

@@ -10,7 +10,6 @@ CLIENT = 420
 TILE = 40
 ROW_ARROW = (41, 24)
 COLUMN_ARROW = (24, 41)
-CLEAR_AREA = (39, 39, 381, 381)  # right and bottom exclusive
 LABELS = ((151, 352, 115, 16), (83, 368, 253, 16))
 WHITE = (255, 255, 255)
 BOX_SECONDS = 5
