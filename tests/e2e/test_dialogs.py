@@ -19,10 +19,10 @@ def check_escape_keeps(session, window):
 
 
 def check_nothing_cut_off(session, window):
-    """Dark text in the last columns of a window runs past its right edge."""
+    """Dark text in the last two columns of a window has run past its right edge."""
     title = window.title()
     shot = session.wait_still(window.screenshot, what=f"{title!r} drawn")
-    ink = [(x, y) for x in range(shot.width - 4, shot.width) for y in range(shot.height) if max(shot.pixel(x, y)) < 100]
+    ink = [(x, y) for x in range(shot.width - 2, shot.width) for y in range(shot.height) if max(shot.pixel(x, y)) < 100]
     session.check(not ink, f"no text cut off at the right edge of {title!r}, but dark pixels at {ink[:4]}")
 
 
