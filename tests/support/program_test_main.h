@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// A test main() that starts the real program, windows and all, before running the tests.
+#pragma once
+
+#include "platform/application.h"
+#include "tests/support/modal_answers.h"
+
+#include <QTest>
+
+// Initializes the application, creates the main, About and Help windows in the order of the
+// program's entry point, shows the main window and waits until it is on screen. Leaves the
+// message loop to the tests.
+void StartProgram();
+
+// Runs the test object inside the started program; see VELMO_TEST_MAIN.
+template <class Test> int RunProgramTest(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    WatchModalWindows();
+    if constexpr (requires { Test::BeforeStart(); })
+        Test::BeforeStart();
+    StartProgram();
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// Use instead of QTEST_MAIN, which would make a QApplication of its own. A test class may
+// declare `static void BeforeStart();`, run after the application object exists and before
+// the windows are created: the place to ScheduleAnswer() a box that start-up shows.
+#define VELMO_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char* argv[]) {                                                             \
+        return RunProgramTest<TestClass>(argc, argv);                                              \
+    }

@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: MIT
+// Tests of the arrow controls through real mouse events on the main picture.
+#include "puzzle/board.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/modal_answers.h"
+#include "tests/support/program_test_main.h"
+#include "tests/view/view_fixtures.h"
+#include "view/board_view.h"
+
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+using Cells = std::array<std::array<std::int32_t, MaxBoardSize>, MaxBoardSize>;
+
+Cells Snapshot() {
+    Cells cells;
+    std::memcpy(cells.data(), Board, sizeof Board);
+    return cells;
+}
+
+void Restore(const Cells& cells) {
+    std::memcpy(Board, cells.data(), sizeof Board);
+}
+
+// The board after one turn of a line, worked out by index: a line turned left or up takes
+// each number from its neighbour after it, wrapping round.
+Cells Turned(const Cells& from, int n, ArrowKind kind, int line) {
+    Cells to = from;
+    for (int i = 0; i < n; ++i) {
+        const int after = (i + 1) % n;
+        const int before = (i + n - 1) % n;
+        switch (kind) {
+        case ArrowKind::RowLeft:
+            to[i][line] = from[after][line];
+            break;
+        case ArrowKind::RowRight:
+            to[i][line] = from[before][line];
+            break;
+        case ArrowKind::ColumnUp:
+            to[line][i] = from[line][after];
+            break;
+        case ArrowKind::ColumnDown:
+            to[line][i] = from[line][before];
+            break;
+        }
+    }
+    return to;
+}
+
+// A game that no single turn solves: two crossing lines out of place.
+void StartScrambledGame(int n) {
+    ResetBoard(n);
+    RotateRowLeft(0);
+    RotateColumnUp(0);
+    GameActive = 1;
+    DrawBoard();
+    QCoreApplication::processEvents();
+}
+
+void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QTest::mouseClick(BoardWidget(), button, keys, at);
+}
+
+// The cells of one line, in picture coordinates.
+QRect LineRect(int n, ArrowKind kind, int line) {
+    const int origin = (420 - 40 * n) / 2;
+    const bool row = kind == ArrowKind::RowLeft || kind == ArrowKind::RowRight;
+    return row ? QRect(origin, origin + 40 * line, 40 * n, 40)
+               : QRect(origin + 40 * line, origin, 40, 40 * n);
+}
+
+// Everything of the picture that reaches the screen while it records.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { BoardWidget()->installEventFilter(this); }
+    ~PaintRecorder() override { BoardWidget()->removeEventFilter(this); }
+
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The boxes that came up since the last look, as a failure message; empty if none.
+QString BoxesShown() {
+    QStringList texts;
+    for (const ShownBox& box : TakeShownBoxes())
+        texts << box.Title + ": " + box.Text;
+    return texts.join("; ");
+}
+
+} // namespace
+
+class TestArrowPresses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyCornerOfAnArrowTurnsItsLine_data();
+    void everyCornerOfAnArrowTurnsItsLine();
+    void everyButtonTurnsWithAnyModifiers_data();
+    void everyButtonTurnsWithAnyModifiers();
+    void pressTurnsAndReleaseDoesNot();
+    void doubleClickTurnsTwice();
+    void clickOffTheArrowsTurnsNothing_data();
+    void clickOffTheArrowsTurnsNothing();
+    void withoutGameArrowsDoNothing_data();
+    void withoutGameArrowsDoNothing();
+    void turnRepaintsOnlyItsLine_data();
+    void turnRepaintsOnlyItsLine();
+    void lastTurnAnnouncesSolvedBoardOnce();
+    void clickOnOrderedGameAnnouncesAtOnce();
+};
+
+void TestArrowPresses::init() {
+    TakeShownBoxes();
+}
+
+void TestArrowPresses::cleanup() {
+    QCOMPARE(PendingAnswers(), 0);
+}
+
+void TestArrowPresses::everyCornerOfAnArrowTurnsItsLine_data() {
+    AddRowForEveryArrow();
+}
+
+void TestArrowPresses::everyCornerOfAnArrowTurnsItsLine() {
+    QFETCH(int, n);
+    QFETCH(ArrowKind, kind);
+    QFETCH(int, line);
+    QFETCH(QRect, box);
+    StartScrambledGame(n);
+    const Cells start = Snapshot();
+    const Cells turned = Turned(start, n, kind, line);
+
+    for (const QPoint corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        Restore(start);
+        Click(corner);
+        QVERIFY2(Snapshot() == turned,
+                 qPrintable(QString("at (%1, %2)").arg(corner.x()).arg(corner.y())));
+    }
+    const QPoint outside[] = {box.topLeft() - QPoint(1, 0), box.topLeft() - QPoint(0, 1),
+                              box.bottomRight() + QPoint(1, 0), box.bottomRight() + QPoint(0, 1)};
+    for (const QPoint beside : outside) {
+        Restore(start);
+        Click(beside);
+        QVERIFY2(Snapshot() == start,
+                 qPrintable(QString("at (%1, %2)").arg(beside.x()).arg(beside.y())));
+    }
+    QCOMPARE(GameActive, 1);
+    const QString shown = BoxesShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestArrowPresses::everyButtonTurnsWithAnyModifiers_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    const std::pair<Qt::MouseButton, const char*> buttons[] = {
+        {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+    const std::pair<Qt::KeyboardModifiers, const char*> modifiers[] = {
+        {Qt::NoModifier, "alone"},
+        {Qt::ShiftModifier, "Shift"},
+        {Qt::ControlModifier, "Ctrl"},
+        {Qt::AltModifier, "Alt"},
+        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "Shift+Ctrl+Alt"}};
+    for (const auto& [button, buttonName] : buttons)
+        for (const auto& [keys, keysName] : modifiers)
+            QTest::addRow("%s %s", buttonName, keysName) << button << keys;
+}
+
+void TestArrowPresses::everyButtonTurnsWithAnyModifiers() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    StartScrambledGame(4);
+    const Cells start = Snapshot();
+
+    Click(ArrowBox(4, ArrowKind::ColumnDown, 2).center(), button, keys);
+
+    QVERIFY(Snapshot() == Turned(start, 4, ArrowKind::ColumnDown, 2));
+}
+
+void TestArrowPresses::pressTurnsAndReleaseDoesNot() {
+    StartScrambledGame(5);
+    const Cells turned = Turned(Snapshot(), 5, ArrowKind::RowRight, 3);
+    const QPoint arrow = ArrowBox(5, ArrowKind::RowRight, 3).center();
+
+    QTest::mousePress(BoardWidget(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QVERIFY(Snapshot() == turned);
+    QTest::mouseRelease(BoardWidget(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QVERIFY(Snapshot() == turned);
+}
+
+// The window system reports a double click as a press, a release, a second press flagged
+// as a double click, and a release.
+void TestArrowPresses::doubleClickTurnsTwice() {
+    StartScrambledGame(4);
+    const Cells start = Snapshot();
+    const QPoint arrow = ArrowBox(4, ArrowKind::ColumnUp, 1).center();
+
+    QTest::mouseClick(BoardWidget(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QTest::mouseDClick(BoardWidget(), Qt::LeftButton, Qt::NoModifier, arrow);
+    QTest::mouseRelease(BoardWidget(), Qt::LeftButton, Qt::NoModifier, arrow);
+
+    const Cells once = Turned(start, 4, ArrowKind::ColumnUp, 1);
+    QVERIFY(Snapshot() == Turned(once, 4, ArrowKind::ColumnUp, 1));
+}
+
+void TestArrowPresses::clickOffTheArrowsTurnsNothing_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("tile") << QPoint(210, 210);
+    QTest::newRow("corner tile's last pixel") << QPoint(289, 289);
+    QTest::newRow("gap between arrow and board") << QPoint(125, 150);
+    QTest::newRow("between two row arrows") << QPoint(100, 175);
+    QTest::newRow("white corner of the clear area") << QPoint(50, 50);
+    QTest::newRow("white margin outside the clear area") << QPoint(30, 210);
+    QTest::newRow("frame") << QPoint(5, 210);
+    QTest::newRow("frame's last pixel") << QPoint(419, 419);
+}
+
+void TestArrowPresses::clickOffTheArrowsTurnsNothing() {
+    QFETCH(QPoint, at);
+    StartScrambledGame(4);
+    const Cells start = Snapshot();
+    const QImage before = BoardPicture();
+
+    Click(at);
+
+    QVERIFY(Snapshot() == start);
+    QCOMPARE(BoardPicture(), before);
+    QCOMPARE(GameActive, 1);
+    const QString shown = BoxesShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestArrowPresses::withoutGameArrowsDoNothing_data() {
+    AddRowForEveryArrow();
+}
+
+void TestArrowPresses::withoutGameArrowsDoNothing() {
+    QFETCH(int, n);
+    QFETCH(QRect, box);
+    ShowOrderedBoard(n, false);
+    // Out of order too, so that a turn could not leave it looking the same.
+    RotateColumnDown(n - 1);
+    DrawBoard();
+    QCoreApplication::processEvents();
+    const Cells start = Snapshot();
+    const QImage before = BoardPicture();
+    PaintRecorder recorder;
+
+    Click(box.center());
+    QCoreApplication::processEvents();
+
+    QVERIFY(Snapshot() == start);
+    QCOMPARE(BoardPicture(), before);
+    QVERIFY2(recorder.Painted.isEmpty(), "the picture was repainted");
+    QCOMPARE(GameActive, 0);
+    const QString shown = BoxesShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestArrowPresses::turnRepaintsOnlyItsLine_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<ArrowKind>("kind");
+    QTest::addColumn<int>("line");
+    QTest::newRow("3x3 up 0") << 3 << ArrowKind::ColumnUp << 0;
+    QTest::newRow("4x4 left 0") << 4 << ArrowKind::RowLeft << 0;
+    QTest::newRow("4x4 right 3") << 4 << ArrowKind::RowRight << 3;
+    QTest::newRow("4x4 up 1") << 4 << ArrowKind::ColumnUp << 1;
+    QTest::newRow("4x4 down 2") << 4 << ArrowKind::ColumnDown << 2;
+    QTest::newRow("5x5 down 4") << 5 << ArrowKind::ColumnDown << 4;
+    QTest::newRow("6x6 left 5") << 6 << ArrowKind::RowLeft << 5;
+}
+
+void TestArrowPresses::turnRepaintsOnlyItsLine() {
+    QFETCH(int, n);
+    QFETCH(ArrowKind, kind);
+    QFETCH(int, line);
+    StartScrambledGame(n);
+    const QImage before = BoardPicture();
+    const QRect cells = LineRect(n, kind, line);
+    PaintRecorder recorder;
+
+    Click(ArrowBox(n, kind, line).center());
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.Painted.isEmpty(), 5000);
+    QCoreApplication::processEvents();
+
+    const QImage after = BoardPicture();
+    const QRect differing = DifferingPixels(before, after);
+    QVERIFY(!differing.isEmpty());
+    QVERIFY2(cells.contains(differing), "pixels outside the line changed");
+    QCOMPARE(recorder.Painted, QRegion(cells));
+    // What the turn drew is what a full redraw of the turned board draws.
+    DrawBoard();
+    QCOMPARE(BoardPicture(), after);
+}
+
+void TestArrowPresses::lastTurnAnnouncesSolvedBoardOnce() {
+    ResetBoard(4);
+    RotateRowRight(0);
+    GameActive = 1;
+    DrawBoard();
+    QCoreApplication::processEvents();
+    QImage pictureUnderBox;
+    int gameActiveUnderBox = -1;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        pictureUnderBox = BoardPicture();
+        gameActiveUnderBox = GameActive;
+    });
+
+    Click(ArrowBox(4, ArrowKind::RowLeft, 0).center());
+
+    const QList<ShownBox> boxes = TakeShownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Title, QString("Velmo"));
+    QCOMPARE(boxes[0].Text, QString("Головоломка разгадана успешно !"));
+    QCOMPARE(boxes[0].Buttons, QStringList{"OK"});
+    QVERIFY(boxes[0].Expected);
+    QCOMPARE(gameActiveUnderBox, 0);
+    QVERIFY(IsSolved());
+    DrawBoard();
+    QVERIFY2(pictureUnderBox == BoardPicture(), "the box came up before the board was redrawn");
+
+    const Cells solved = Snapshot();
+    const QImage before = BoardPicture();
+    Click(ArrowBox(4, ArrowKind::RowLeft, 0).center());
+    QVERIFY(Snapshot() == solved);
+    QCOMPARE(BoardPicture(), before);
+    QCOMPARE(GameActive, 0);
+    const QString later = BoxesShown();
+    QVERIFY2(later.isEmpty(), qPrintable(later));
+}
+
+// A deal can happen to be the ordered board: then the first press anywhere ends the game.
+void TestArrowPresses::clickOnOrderedGameAnnouncesAtOnce() {
+    ShowOrderedBoard(3, true);
+    ScheduleAnswer("OK");
+
+    Click(QPoint(210, 210));
+
+    const QList<ShownBox> boxes = TakeShownBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QString("Головоломка разгадана успешно !"));
+    QCOMPARE(GameActive, 0);
+}
+
+VELMO_TEST_MAIN(TestArrowPresses)
+
+#include "test_arrow_presses.moc"

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// Tests of where the board, its arrows and their hit boxes stand in the 420 x 420 window.
+#include "puzzle/board.h"
+#include "tests/support/program_test_main.h"
+#include "tests/view/view_fixtures.h"
+#include "view/board_view.h"
+
+#include <QTest>
+
+namespace {
+
+// Shipped sprites: "Button" 40 x 40, "Left" 41 x 24, "Up" 24 x 41.
+constexpr int Tile = 40;
+constexpr int RowArrowOffset = 8;    // (40 - 24) / 2, down from the tile's top
+constexpr int ColumnArrowOffset = 8; // (40 - 24) / 2, right from the tile's left
+
+} // namespace
+
+class TestBoardLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void positions_data();
+    void positions();
+    void clearAreaIsLaidOutForTheLargestBoard_data();
+    void clearAreaIsLaidOutForTheLargestBoard();
+    void hitBoxesIncludeBothEnds_data();
+    void hitBoxesIncludeBothEnds();
+    void hitBoxesNeverOverlap_data();
+    void hitBoxesNeverOverlap();
+};
+
+void TestBoardLayout::positions_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("origin");
+    QTest::addColumn<int>("boardLast");
+    QTest::addColumn<int>("leftX");
+    QTest::addColumn<int>("rightX");
+    QTest::addColumn<int>("upY");
+    QTest::addColumn<int>("downY");
+    QTest::newRow("3x3") << 3 << 150 << 269 << 99 << 280 << 99 << 280;
+    QTest::newRow("4x4") << 4 << 130 << 289 << 79 << 300 << 79 << 300;
+    QTest::newRow("5x5") << 5 << 110 << 309 << 59 << 320 << 59 << 320;
+    QTest::newRow("6x6") << 6 << 90 << 329 << 39 << 340 << 39 << 340;
+}
+
+void TestBoardLayout::positions() {
+    QFETCH(int, n);
+    QFETCH(int, origin);
+    QFETCH(int, boardLast);
+    QFETCH(int, leftX);
+    QFETCH(int, rightX);
+    QFETCH(int, upY);
+    QFETCH(int, downY);
+    ResetBoard(n);
+    const BoardGeometry geometry = CurrentGeometry();
+
+    QCOMPARE(BoardOrigin().X, origin);
+    QCOMPARE(BoardOrigin().Y, origin);
+    const PixelPoint lastCell = geometry.Cell(n - 1, n - 1);
+    QCOMPARE(lastCell.X + Tile - 1, boardLast);
+    QCOMPARE(lastCell.Y + Tile - 1, boardLast);
+    for (int i = 0; i < n; ++i) {
+        const int cellEdge = origin + Tile * i;
+        QCOMPARE(geometry.Cell(i, 0).X, cellEdge);
+        QCOMPARE(geometry.Cell(0, i).Y, cellEdge);
+        QCOMPARE(geometry.LeftArrow(i).X, leftX);
+        QCOMPARE(geometry.LeftArrow(i).Y, cellEdge + RowArrowOffset);
+        QCOMPARE(geometry.RightArrow(i).X, rightX);
+        QCOMPARE(geometry.RightArrow(i).Y, cellEdge + RowArrowOffset);
+        QCOMPARE(geometry.UpArrow(i).X, cellEdge + ColumnArrowOffset);
+        QCOMPARE(geometry.UpArrow(i).Y, upY);
+        QCOMPARE(geometry.DownArrow(i).X, cellEdge + ColumnArrowOffset);
+        QCOMPARE(geometry.DownArrow(i).Y, downY);
+    }
+}
+
+void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 3; n <= MaxBoardSize; ++n)
+        QTest::addRow("%dx%d", n, n) << n;
+}
+
+void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard() {
+    QFETCH(int, n);
+    ResetBoard(n);
+    const PixelBox clear = CurrentGeometry().ClearArea();
+    QCOMPARE(clear.Left, 39);
+    QCOMPARE(clear.Top, 39);
+    QCOMPARE(clear.Right, 381);
+    QCOMPARE(clear.Bottom, 381);
+}
+
+void TestBoardLayout::hitBoxesIncludeBothEnds_data() {
+    AddRowForEveryArrow();
+}
+
+void TestBoardLayout::hitBoxesIncludeBothEnds() {
+    QFETCH(int, n);
+    QFETCH(ArrowKind, kind);
+    QFETCH(int, line);
+    QFETCH(QRect, box);
+    ResetBoard(n);
+    int found = 0;
+    for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
+        if (arrow.Kind != kind || arrow.Line != line)
+            continue;
+        ++found;
+        const QRect actual(QPoint(arrow.Box.Left, arrow.Box.Top),
+                           QPoint(arrow.Box.Right, arrow.Box.Bottom));
+        QCOMPARE(actual, box);
+        QVERIFY(arrow.Box.Contains(box.left(), box.top()));
+        QVERIFY(arrow.Box.Contains(box.right(), box.bottom()));
+        QVERIFY(!arrow.Box.Contains(box.left() - 1, box.top()));
+        QVERIFY(!arrow.Box.Contains(box.left(), box.top() - 1));
+    }
+    QCOMPARE(found, 1);
+}
+
+void TestBoardLayout::hitBoxesNeverOverlap_data() {
+    clearAreaIsLaidOutForTheLargestBoard_data();
+}
+
+void TestBoardLayout::hitBoxesNeverOverlap() {
+    QFETCH(int, n);
+    ResetBoard(n);
+    const std::vector<ArrowHitBox> boxes = CurrentGeometry().HitBoxes();
+    QCOMPARE(boxes.size(), std::size_t(4 * n));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const PixelBox& a = boxes[i].Box;
+            const PixelBox& b = boxes[j].Box;
+            const bool apart =
+                a.Right < b.Left || b.Right < a.Left || a.Bottom < b.Top || b.Bottom < a.Top;
+            QVERIFY2(apart, qPrintable(QString("boxes %1 and %2").arg(i).arg(j)));
+        }
+}
+
+VELMO_TEST_MAIN(TestBoardLayout)
+
+#include "test_board_layout.moc"
