@@ -43,6 +43,8 @@ void TApplication::Initialize() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmo.Velmo"));
     QPixmap icon;
     try {
         const QByteArray bytes = LoadResource("icons", "MAINICON");
