@@ -12,6 +12,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -23,6 +25,34 @@ constexpr int MaxBitmapEdge = 4096;
     throw EInvalidGraphic(std::string(origin) + ": " + what);
 }
 
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Qt's reader quietly returns a partial picture when an uncompressed bitmap's rows are cut
+// off; a sprite with missing rows must not pass for a good one.
+void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
+    constexpr std::size_t FileHeader = 14;
+    constexpr std::size_t InfoHeader = 40;
+    if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM")
+        return; // left to the reader, which refuses it
+    constexpr std::uint32_t Uncompressed = 0;
+    if (LittleEndian(bytes, FileHeader + 16, 4) != Uncompressed)
+        return;
+    const std::uint64_t pixelsAt = LittleEndian(bytes, 10, 4);
+    const auto width = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 4, 4));
+    const auto height = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 8, 4));
+    const std::uint64_t bitsPerPixel = LittleEndian(bytes, FileHeader + 14, 2);
+    if (width <= 0 || width > MaxBitmapEdge || height == 0 || std::abs(height) > MaxBitmapEdge)
+        return;
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
+    if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height)))
+        Invalid(origin, "рисунок обрезан");
+}
+
 } // namespace
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
@@ -31,6 +61,7 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
 }
 
 void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
+    CheckUncompressedLength(origin, bytes);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "BMP");

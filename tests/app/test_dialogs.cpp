@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: MIT
+// Tests of the Help and About windows: built from their resources, shown modally.
+
+#include "app/dialogs/about_form.h"
+#include "app/dialogs/help_form.h"
+#include "app/main_form.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menu.h"
+#include "platform/panel.h"
+#include "puzzle/board.h"
+#include "tests/app/app_fixtures.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/program_test_main.h"
+#include "view/board_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+TForm* Dialog(const QString& name) {
+    return name == "help" ? static_cast<TForm*>(HelpForm) : static_cast<TForm*>(AboutForm);
+}
+
+TButton* OkButton(const QString& name) {
+    return name == "help" ? HelpForm->OK : AboutForm->Button1;
+}
+
+QString Text(const TButton* button) {
+    return static_cast<QPushButton*>(button->Widget())->text();
+}
+
+QRect Geometry(const TControl* control) {
+    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
+}
+
+// Opens the window the way the player does: F1 for Help, the menu item for About.
+void OpenFromMainWindow(const QString& name) {
+    if (name == "help")
+        PressKey(MainForm->Widget(), Qt::Key_F1);
+    else
+        MainForm->AboutGame->Action()->trigger();
+}
+
+void CheckDialogFrame(const TForm* form) {
+    const QWidget* window = form->Widget();
+    QVERIFY(window->windowFlags() & Qt::Dialog);
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!window->isVisible());
+}
+
+QString Spaces(int count) {
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void helpWindowIsBuiltFromItsResource();
+    void helpTextHeadingsAndRules_data();
+    void helpTextHeadingsAndRules();
+    void helpTextParagraphs();
+    void aboutWindowIsBuiltFromItsResource();
+    void aboutLabels_data();
+    void aboutLabels();
+    void firstShowIsCentredThenWhereLeft_data();
+    void firstShowIsCentredThenWhereLeft();
+    void closingKeys_data();
+    void closingKeys();
+    void mainWindowTakesNoInputWhileOpen_data();
+    void mainWindowTakesNoInputWhileOpen();
+
+private:
+    QPoint movedTo_;
+};
+
+void TestDialogs::init() {
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+}
+
+void TestDialogs::cleanup() {
+    QCOMPARE(PendingAnswers(), 0);
+    TakeShownBoxes();
+}
+
+void TestDialogs::helpWindowIsBuiltFromItsResource() {
+    QCOMPARE(HelpForm->Caption(), std::string("Помощь"));
+    QCOMPARE(HelpForm->Widget()->windowTitle(), QStringLiteral("Помощь"));
+    QCOMPARE(HelpForm->ClientWidth(), 427);
+    QCOMPARE(HelpForm->ClientHeight(), 277);
+    CheckDialogFrame(HelpForm);
+
+    QCOMPARE(Geometry(HelpForm->OK), QRect(0, 248, 425, 25));
+    QCOMPARE(Text(HelpForm->OK), QStringLiteral("OK"));
+    QCOMPARE(HelpForm->OK->ModalResult, mrOk);
+
+    QCOMPARE(Geometry(HelpForm->Memo), QRect(0, 0, 427, 241));
+    const QPlainTextEdit* editor = HelpForm->Memo->Editor();
+    QVERIFY(editor->isReadOnly());
+    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(editor->font(), HelpForm->Widget()->font());
+    QCOMPARE(editor->font().pixelSize(), 11);
+    // OK first, then the memo, in tab order.
+    QCOMPARE(HelpForm->OK->Widget()->nextInFocusChain(), HelpForm->Memo->Widget());
+}
+
+void TestDialogs::helpTextHeadingsAndRules_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("hyphens");
+
+    QTest::newRow("help") << "ПОМОЩЬ ПО ПРОГРАММЕ VELMO" << 59;
+    QTest::newRow("rules") << "ПРАВИЛА ИГРЫ" << 28;
+    QTest::newRow("difficulty") << "СЛОЖНОСТЬ" << 23;
+    QTest::newRow("requirements") << "СИСТЕМНЫЕ ТРЕБОВАНИЯ" << 48;
+}
+
+void TestDialogs::helpTextHeadingsAndRules() {
+    QFETCH(QString, heading);
+    QFETCH(int, hyphens);
+
+    QStringList lines;
+    for (const std::string& line : HelpForm->Memo->Lines())
+        lines << QString::fromStdString(line);
+    QCOMPARE(lines.size(), 40);
+    const int at = lines.indexOf(Spaces(6) + heading);
+    QVERIFY2(at >= 0, qPrintable(heading));
+    QCOMPARE(lines.value(at + 1), Spaces(6) + QString(hyphens, QLatin1Char('-')));
+    if (at == 0)
+        QCOMPARE(lines.value(2), Spaces(6));
+    else
+        QCOMPARE(lines.value(at - 1), QString());
+}
+
+void TestDialogs::helpTextParagraphs() {
+    QStringList lines;
+    for (const std::string& line : HelpForm->Memo->Lines())
+        lines << QString::fromStdString(line);
+    QCOMPARE(lines.size(), 40);
+    QCOMPARE(lines.last(), QStringLiteral("      Windows 9x/NT и выше"));
+    // The memo shows the stored lines as they are.
+    QCOMPARE(HelpForm->Memo->Editor()->toPlainText(), lines.join(QLatin1Char('\n')));
+
+    int paragraphs = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const QString next = lines.value(i + 1);
+        const bool heading = !line.trimmed().isEmpty() &&
+                             line.trimmed() == line.trimmed().toUpper() &&
+                             next.trimmed().startsWith(QLatin1Char('-'));
+        const bool rule = line.trimmed().startsWith(QLatin1Char('-'));
+        if (line.trimmed().isEmpty() || heading || rule)
+            continue;
+        // A stored line starts a paragraph with six spaces or continues one at the margin.
+        QVERIFY2(line.startsWith(Spaces(6)) != line.startsWith(QLatin1Char(' ')) ||
+                     !line.startsWith(Spaces(7)),
+                 qPrintable(line));
+        if (line.startsWith(Spaces(6)))
+            ++paragraphs;
+        else
+            QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
+        const bool continued = !next.isEmpty() && !next.startsWith(QLatin1Char(' '));
+        if (continued)
+            QVERIFY2(line.endsWith(QLatin1Char(' ')), qPrintable(line));
+        else
+            QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
+    }
+    // Two about the program, one of rules, one plus four of difficulty, one of requirements.
+    QCOMPARE(paragraphs, 2 + 1 + 5 + 1);
+}
+
+void TestDialogs::aboutWindowIsBuiltFromItsResource() {
+    QCOMPARE(AboutForm->Caption(), std::string("О программе"));
+    QCOMPARE(AboutForm->Widget()->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(AboutForm->ClientWidth(), 487);
+    QCOMPARE(AboutForm->ClientHeight(), 233);
+    CheckDialogFrame(AboutForm);
+
+    QCOMPARE(Geometry(AboutForm->Panel1), QRect(8, 8, 249, 217));
+    const auto* frame = static_cast<const QFrame*>(AboutForm->Panel1->Widget());
+    QCOMPARE(frame->frameShadow(), QFrame::Raised);
+    QCOMPARE(frame->lineWidth(), 1);
+    QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
+
+    QCOMPARE(AboutForm->Image1->Parent(), AboutForm->Panel1);
+    QCOMPARE(Geometry(AboutForm->Image1), QRect(6, 8, 236, 200));
+
+    QCOMPARE(Geometry(AboutForm->Button1), QRect(264, 200, 217, 25));
+    QCOMPARE(Text(AboutForm->Button1), QStringLiteral("OK"));
+    QCOMPARE(AboutForm->Button1->ModalResult, mrOk);
+}
+
+void TestDialogs::aboutLabels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("caption"); // empty: any one line
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("heading"); // bold, underlined and black
+
+    QTest::newRow("Label1") << "Label1" << QPoint(344, 8) << "Velmo" << 19 << true;
+    QTest::newRow("Label2") << "Label2" << QPoint(324, 32) << "(пятнашки на торе)" << 11 << false;
+    QTest::newRow("Label3") << "Label3" << QPoint(264, 56) << "Автор" << 11 << true;
+    QTest::newRow("Label4") << "Label4" << QPoint(352, 56) << "" << 11 << false;
+    QTest::newRow("Label5") << "Label5" << QPoint(352, 72) << "" << 11 << false;
+    QTest::newRow("Label6") << "Label6" << QPoint(264, 88) << "Версия" << 11 << true;
+    QTest::newRow("Label7") << "Label7" << QPoint(352, 88) << "Velmo 1.0" << 11 << false;
+    QTest::newRow("Label13") << "Label13" << QPoint(264, 104) << "Статус" << 11 << true;
+    QTest::newRow("Label9") << "Label9" << QPoint(264, 120) << "Описание" << 11 << true;
+    QTest::newRow("Label10") << "Label10" << QPoint(352, 120) << "Головоломка \"пятнашки\"" << 11
+                             << false;
+    QTest::newRow("Label11") << "Label11" << QPoint(264, 136)
+                             << "на 9, 16, 25 и 36 фишек, с возможностью" << 11 << false;
+    QTest::newRow("Label12") << "Label12" << QPoint(264, 152)
+                             << "сдвига рядов и столбцов, поле игры - тор." << 11 << false;
+    QTest::newRow("Label8") << "Label8" << QPoint(304, 176) << "" << 11 << false;
+}
+
+void TestDialogs::aboutLabels() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, heading);
+
+    const auto* label = dynamic_cast<const TLabel*>(AboutForm->FindComponent(name.toStdString()));
+    QVERIFY(label);
+    const auto* widget = static_cast<const QLabel*>(label->Widget());
+    QCOMPARE(QPoint(label->Left(), label->Top()), at);
+    if (caption.isEmpty())
+        QVERIFY(!widget->text().isEmpty() && !widget->text().contains('\n'));
+    else
+        QCOMPARE(widget->text(), caption);
+    QVERIFY(label->Visible());
+    // Each label is as big as its text, and the text stays inside the window.
+    QCOMPARE(widget->size(), widget->sizeHint());
+    QVERIFY2(label->Left() + label->Width() <= AboutForm->ClientWidth(),
+             qPrintable(QString::number(label->Left() + label->Width())));
+    const QFont font = widget->font();
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), heading);
+    QCOMPARE(font.underline(), heading);
+    if (heading)
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
+    else if (pixelSize == 11)
+        QCOMPARE(font, AboutForm->Widget()->font());
+}
+
+void TestDialogs::firstShowIsCentredThenWhereLeft_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("help") << "help";
+    QTest::newRow("about") << "about";
+}
+
+void TestDialogs::firstShowIsCentredThenWhereLeft() {
+    QFETCH(QString, name);
+    TForm* form = Dialog(name);
+    QWidget* window = form->Widget();
+    QScrollBar* scroll = HelpForm->Memo->Editor()->verticalScrollBar();
+
+    ScheduleAnswer("OK", [&](const ShownBox& shown) {
+        QCOMPARE(shown.Title, QString::fromStdString(form->Caption()));
+        QVERIFY(IsCentredOnScreen(window));
+        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name)->Widget());
+        if (name == "help") {
+            QVERIFY(scroll->maximum() > 0);
+            scroll->setValue(scroll->maximum() / 2);
+        }
+        window->move(window->pos() + QPoint(37, 23));
+        movedTo_ = window->pos();
+    });
+    OpenFromMainWindow(name);
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        QCOMPARE(window->pos(), movedTo_);
+        if (name == "help")
+            QCOMPARE(scroll->value(), scroll->maximum() / 2);
+        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name)->Widget());
+    });
+    OpenFromMainWindow(name);
+    QCOMPARE(TakeShownBoxes().size(), 2);
+}
+
+void TestDialogs::closingKeys_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("result"); // 0: the window stays open
+
+    for (const QString name : {"help", "about"}) {
+        const QByteArray prefix = name.toUtf8() + ", ";
+        QTest::newRow(prefix + "Escape") << name << "escape" << 0;
+        QTest::newRow(prefix + "Enter on OK") << name << "enter" << mrOk;
+        QTest::newRow(prefix + "Space on OK") << name << "space" << mrOk;
+        QTest::newRow(prefix + "close box") << name << "close" << mrCancel;
+    }
+}
+
+void TestDialogs::closingKeys() {
+    QFETCH(QString, name);
+    QFETCH(QString, action);
+    QFETCH(int, result);
+
+    TForm* form = Dialog(name);
+    QWidget* window = form->Widget();
+    QWidget* ok = OkButton(name)->Widget();
+    bool inspected = false;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        inspected = true;
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        if (action == "escape") {
+            PressKey(window, Qt::Key_Escape);
+        } else if (action == "enter") {
+            PressKey(window, Qt::Key_Return);
+        } else if (action == "space") {
+            PressKey(window, Qt::Key_Space);
+        } else {
+            window->close();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(form->ModalResult(), result);
+        if (result == 0)
+            QVERIFY(window->isVisible());
+        // The answer is given; the watcher's own click on OK must not change it.
+        ok->blockSignals(result != 0);
+    });
+    const TModalResult shown = form->ShowModal();
+    ok->blockSignals(false);
+
+    QVERIFY(inspected);
+    // An Escape leaves the window to the watcher, which closes it with OK.
+    QCOMPARE(shown, result == 0 ? mrOk : result);
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+}
+
+void TestDialogs::mainWindowTakesNoInputWhileOpen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("help") << "help";
+    QTest::newRow("about") << "about";
+}
+
+void TestDialogs::mainWindowTakesNoInputWhileOpen() {
+    QFETCH(QString, name);
+
+    // A game one turn of the top row away from order, hints hidden by the size command.
+    GameActive = 0;
+    PressKey(MainForm->Widget(), Qt::Key_F6);
+    PressKey(MainForm->Widget(), Qt::Key_F2);
+    ResetBoard(4);
+    RotateRowLeft(0);
+    DrawBoard();
+    const QList<int> before = BoardCells();
+    const QImage picture = BoardPicture();
+    QVERIFY(TakeShownBoxes().isEmpty());
+
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        for (const int key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F8, Qt::Key_F1})
+            PressKey(MainForm->Widget(), key);
+        ClickAt(BoardWidget(), QPoint(300 + 20, 130 + 20));
+        QCoreApplication::processEvents();
+    });
+    OpenFromMainWindow(name);
+
+    QCOMPARE(TakeShownBoxes().size(), 1);
+    QCOMPARE(BoardCells(), before);
+    QCOMPARE(BoardSize, 4);
+    QCOMPARE(GameActive, 1);
+    QVERIFY(!MainForm->Label1->Visible());
+    QCOMPARE(BoardPicture(), picture);
+}
+
+VELMO_TEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// Tests of the main window as the program starts: its frame, picture, hints, board and menu.
+
+#include "app/main_form.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/menu.h"
+#include "puzzle/board.h"
+#include "tests/app/app_fixtures.h"
+#include "tests/support/program_test_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+TLabel* HintLabel(const QString& name) {
+    return name == "Label1" ? MainForm->Label1 : MainForm->Label2;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasItsDesignedFrame();
+    void pictureFillsTheClientArea();
+    void startsWithTheOrderedFourByFourBoard();
+    void hintsAreShown_data();
+    void hintsAreShown();
+    void menuHasThreeTopItems();
+    void menuItemsAndShortcuts_data();
+    void menuItemsAndShortcuts();
+};
+
+void TestMainWindow::windowHasItsDesignedFrame() {
+    QWidget* window = MainForm->Widget();
+    QCOMPARE(MainForm->Caption(), std::string("Пятнашки на торе"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Пятнашки на торе"));
+    QCOMPARE(MainForm->ClientWidth(), 420);
+    QCOMPARE(MainForm->ClientHeight(), 420);
+    QCOMPARE(Application->MainForm(), MainForm);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QVERIFY(IsCentredOnScreen(window));
+    // A fixed size that can be minimised but not maximised.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void TestMainWindow::pictureFillsTheClientArea() {
+    const TImage* image = MainForm->Image;
+    QCOMPARE(QRect(image->Left(), image->Top(), image->Width(), image->Height()),
+             QRect(0, 0, 420, 420));
+}
+
+void TestMainWindow::startsWithTheOrderedFourByFourBoard() {
+    QCOMPARE(BoardSize, 4);
+    QCOMPARE(GameActive, 0);
+    QCOMPARE(BoardCells(), OrderedCells(4));
+}
+
+void TestMainWindow::hintsAreShown_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("designedWidth");
+
+    QTest::newRow("Label1") << "Label1"
+                            << "F2 - Новая игра" << QPoint(151, 352) << 115;
+    QTest::newRow("Label2") << "Label2"
+                            << "F5-F8 - Изменение размеров поля" << QPoint(83, 368) << 253;
+}
+
+void TestMainWindow::hintsAreShown() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    QFETCH(int, designedWidth);
+
+    const TLabel* label = HintLabel(name);
+    QVERIFY(label);
+    QVERIFY(label->Visible());
+    QVERIFY(label->Widget()->isVisible());
+    QCOMPARE(QString::fromStdString(label->Caption()), caption);
+    QCOMPARE(static_cast<QLabel*>(label->Widget())->text(), caption);
+    QCOMPARE(QPoint(label->Left(), label->Top()), at);
+    QVERIFY2(qAbs(label->Width() - designedWidth) <= 4,
+             qPrintable(QString::number(label->Width())));
+    QVERIFY2(qAbs(label->Height() - 16) <= 4, qPrintable(QString::number(label->Height())));
+    // Opaque white behind bold black text, over the picture and clear of the window's edge.
+    const QWidget* widget = label->Widget();
+    QVERIFY(widget->autoFillBackground());
+    QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(widget->font().bold());
+    QCOMPARE(widget->font().pixelSize(), 13);
+    QVERIFY(label->Left() + label->Width() <= 420);
+    QVERIFY(widget->parentWidget()->children().indexOf(widget) >
+            widget->parentWidget()->children().indexOf(MainForm->Image->Widget()));
+}
+
+void TestMainWindow::menuHasThreeTopItems() {
+    const std::vector<TMenuItem*>& top = MainForm->MainMenu->Items();
+    QCOMPARE(top.size(), size_t(3));
+    const TMenuItem* expected[] = {MainForm->N1, MainForm->N3, MainForm->N2};
+    const QStringList captions = {"Файл", "Поле", "Помощь"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(top[i], expected[i]);
+        QCOMPARE(QString::fromStdString(top[i]->Caption()), captions[i]);
+        QCOMPARE(top[i]->ShortCut(), 0);
+        QVERIFY(!top[i]->OnClick);
+    }
+    // The menu bar of the window shows them in that order.
+    const QList<QAction*> bar = MainForm->MainMenu->MenuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(bar[i]->text(), captions[i]);
+    QVERIFY(MainForm->MainMenu->MenuBar()->isVisible());
+}
+
+void TestMainWindow::menuItemsAndShortcuts_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("virtualKey"); // 0: no shortcut
+    QTest::addColumn<QKeySequence>("keys");
+
+    QTest::newRow("NewGame") << 0 << 0 << "NewGame"
+                             << "Новая игра" << 113 << QKeySequence(Qt::Key_F2);
+    QTest::newRow("ExitGame") << 0 << 1 << "ExitGame"
+                              << "Выход" << 0 << QKeySequence();
+    QTest::newRow("pole3") << 1 << 0 << "pole3"
+                           << "3*3" << 116 << QKeySequence(Qt::Key_F5);
+    QTest::newRow("pole4") << 1 << 1 << "pole4"
+                           << "4*4" << 117 << QKeySequence(Qt::Key_F6);
+    QTest::newRow("pole5") << 1 << 2 << "pole5"
+                           << "5*5" << 118 << QKeySequence(Qt::Key_F7);
+    QTest::newRow("pole6") << 1 << 3 << "pole6"
+                           << "6*6" << 119 << QKeySequence(Qt::Key_F8);
+    QTest::newRow("HelpGame") << 2 << 0 << "HelpGame"
+                              << "Помощь" << 112 << QKeySequence(Qt::Key_F1);
+    QTest::newRow("AboutGame") << 2 << 1 << "AboutGame"
+                               << "О программе" << 0 << QKeySequence();
+}
+
+void TestMainWindow::menuItemsAndShortcuts() {
+    QFETCH(int, top);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, virtualKey);
+    QFETCH(QKeySequence, keys);
+
+    const TMenuItem* list = MainForm->MainMenu->Items()[top];
+    QCOMPARE(list->Items().size(), top == 1 ? size_t(4) : size_t(2));
+    const TMenuItem* item = list->Items()[index];
+    QCOMPARE(QString::fromStdString(item->Name), name);
+    QCOMPARE(MainForm->FindComponent(name.toStdString()), item);
+    QCOMPARE(QString::fromStdString(item->Caption()), caption);
+    QCOMPARE(item->ShortCut(), virtualKey);
+    QCOMPARE(item->Action()->shortcut(), keys);
+    QVERIFY(item->OnClick);
+    QVERIFY(item->Action()->isEnabled());
+    QVERIFY(!item->Action()->isCheckable());
+    // The item's own list is the one its top item opens.
+    QCOMPARE(list->Action()->menu()->actions().at(index), item->Action());
+}
+
+VELMO_TEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

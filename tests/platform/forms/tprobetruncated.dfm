@@ -1,0 +1,4 @@
+object Probe: TProbeTruncated
+  Caption = 'Probe'
+  object Button1: TButton
+    Left = 8

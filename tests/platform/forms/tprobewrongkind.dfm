@@ -1,0 +1,6 @@
+object Probe: TProbeWrongKind
+  Caption = 'Probe'
+  object Button1: TButton
+    Left = 'eight'
+  end
+end

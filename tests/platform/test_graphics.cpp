@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// Tests of the canvas's raster operations and of loading bitmaps from resources and bytes.
+
+#include "platform/exception.h"
+#include "platform/graphics.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void PutLe(QByteArray& bytes, int offset, quint32 value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A 24-bit bottom-up bitmap file, written field by field so the tests do not depend on a
+// bitmap writer; `pixels` are given top row first.
+QByteArray MakeBmp(int width, int height, const std::vector<QRgb>& pixels) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    QByteArray bytes(54 + stride * height, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutLe(bytes, 2, bytes.size(), 4);
+    PutLe(bytes, 10, 54, 4);
+    PutLe(bytes, 14, 40, 4);
+    PutLe(bytes, 18, width, 4);
+    PutLe(bytes, 22, height, 4);
+    PutLe(bytes, 26, 1, 2);
+    PutLe(bytes, 28, 24, 2);
+    PutLe(bytes, 34, stride * height, 4);
+    for (int y = 0; y < height; ++y) {
+        const int row = 54 + (height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixels[y * width + x];
+            bytes[row + 3 * x] = static_cast<char>(qBlue(pixel));
+            bytes[row + 3 * x + 1] = static_cast<char>(qGreen(pixel));
+            bytes[row + 3 * x + 2] = static_cast<char>(qRed(pixel));
+        }
+    }
+    return bytes;
+}
+
+TBitmap Bitmap(int width, int height, const std::vector<QRgb>& pixels) {
+    const QByteArray bytes = MakeBmp(width, height, pixels);
+    TBitmap bitmap;
+    bitmap.LoadFromBytes("test.bmp", std::string_view(bytes.constData(), bytes.size()));
+    return bitmap;
+}
+
+TBitmap Solid(int width, int height, QRgb colour) {
+    return Bitmap(width, height, std::vector<QRgb>(width * height, colour));
+}
+
+QImage Target(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The rectangle of the pixels that differ from `colour`, empty when none does.
+QRect Touched(const QImage& image, QRgb colour) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != (colour | 0xFF000000))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+} // namespace
+
+class TestGraphics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawCombinesByCopyMode_data();
+    void drawCombinesByCopyMode();
+    void drawClipsAtThePictureEdges_data();
+    void drawClipsAtThePictureEdges();
+    void drawKeepsTheBitmapUpright();
+    void fillRectLeavesRightAndBottomEdges_data();
+    void fillRectLeavesRightAndBottomEdges();
+    void fillRectUsesTheBrushColour_data();
+    void fillRectUsesTheBrushColour();
+    void resourceNamesIgnoreCase_data();
+    void resourceNamesIgnoreCase();
+    void missingResourceIsNamed();
+    void malformedBytesAreRejected_data();
+    void malformedBytesAreRejected();
+};
+
+void TestGraphics::drawCombinesByCopyMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QRgb>("destination");
+    QTest::addColumn<QRgb>("source");
+    QTest::addColumn<QRgb>("expected");
+
+    const int copy = SRCCOPY;
+    const int paint = SRCPAINT;
+    QTest::newRow("copy black") << copy << 0x336699u << 0x000000u << 0x000000u;
+    QTest::newRow("copy colour") << copy << 0x336699u << 0x00FF00u << 0x00FF00u;
+    QTest::newRow("paint white stroke") << paint << 0x336699u << 0xFFFFFFu << 0xFFFFFFu;
+    QTest::newRow("paint black leaves destination") << paint << 0x336699u << 0x000000u << 0x336699u;
+    QTest::newRow("paint ors each channel") << paint << 0x330066u << 0x00FF00u << 0x33FF66u;
+}
+
+void TestGraphics::drawCombinesByCopyMode() {
+    QFETCH(int, mode);
+    QFETCH(QRgb, destination);
+    QFETCH(QRgb, source);
+    QFETCH(QRgb, expected);
+
+    QImage picture = Target(6, 5, destination);
+    QList<QRect> changed;
+    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
+    canvas.CopyMode = static_cast<TCopyMode>(mode);
+    canvas.Draw(2, 1, Solid(3, 2, source));
+
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+            QCOMPARE(picture.pixel(x, y) & 0xFFFFFF, inside ? expected : destination);
+        }
+    QCOMPARE(changed, QList<QRect>{QRect(2, 1, 3, 2)});
+}
+
+void TestGraphics::drawClipsAtThePictureEdges_data() {
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRect>("drawn");
+
+    // A 4 x 3 bitmap on an 8 x 6 picture.
+    QTest::newRow("inside") << QPoint(2, 2) << QRect(2, 2, 4, 3);
+    QTest::newRow("over the left and top") << QPoint(-2, -1) << QRect(0, 0, 2, 2);
+    QTest::newRow("over the right and bottom") << QPoint(6, 4) << QRect(6, 4, 2, 2);
+    QTest::newRow("left of the picture") << QPoint(-4, 2) << QRect();
+    QTest::newRow("below the picture") << QPoint(1, 6) << QRect();
+}
+
+void TestGraphics::drawClipsAtThePictureEdges() {
+    QFETCH(QPoint, at);
+    QFETCH(QRect, drawn);
+
+    QImage picture = Target(8, 6, 0x000000);
+    QList<QRect> changed;
+    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
+    canvas.Draw(at.x(), at.y(), Solid(4, 3, 0xFFFFFF));
+
+    QCOMPARE(Touched(picture, 0x000000), drawn);
+    QCOMPARE(changed, drawn.isEmpty() ? QList<QRect>{} : QList<QRect>{drawn});
+}
+
+void TestGraphics::drawKeepsTheBitmapUpright() {
+    // Bottom-up rows and a clipped left part must still land pixel for pixel.
+    const std::vector<QRgb> pixels = {0x010203, 0x040506, 0x070809, //
+                                      0x0A0B0C, 0x0D0E0F, 0x101112};
+    QImage picture = Target(3, 3, 0xFFFFFF);
+    TCanvas canvas(picture, [](const QRect&) {});
+    canvas.Draw(-1, 1, Bitmap(3, 2, pixels));
+
+    QCOMPARE(picture.pixel(0, 1) & 0xFFFFFF, 0x040506u);
+    QCOMPARE(picture.pixel(1, 1) & 0xFFFFFF, 0x070809u);
+    QCOMPARE(picture.pixel(0, 2) & 0xFFFFFF, 0x0D0E0Fu);
+    QCOMPARE(picture.pixel(1, 2) & 0xFFFFFF, 0x101112u);
+    QCOMPARE(picture.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+void TestGraphics::fillRectLeavesRightAndBottomEdges_data() {
+    QTest::addColumn<QRect>("rect"); // Left, Top, Right, Bottom as given to FillRect
+    QTest::addColumn<QRect>("filled");
+
+    QTest::newRow("inside") << QRect(QPoint(1, 1), QPoint(4, 3)) << QRect(1, 1, 3, 2);
+    QTest::newRow("one pixel") << QRect(QPoint(2, 2), QPoint(3, 3)) << QRect(2, 2, 1, 1);
+    QTest::newRow("empty") << QRect(QPoint(2, 2), QPoint(2, 5)) << QRect();
+    QTest::newRow("beyond every edge")
+        << QRect(QPoint(-3, -3), QPoint(20, 20)) << QRect(0, 0, 8, 6);
+}
+
+void TestGraphics::fillRectLeavesRightAndBottomEdges() {
+    QFETCH(QRect, rect);
+    QFETCH(QRect, filled);
+
+    QImage picture = Target(8, 6, 0x000000);
+    TCanvas canvas(picture, [](const QRect&) {});
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
+
+    QCOMPARE(Touched(picture, 0x000000), filled);
+}
+
+void TestGraphics::fillRectUsesTheBrushColour_data() {
+    QTest::addColumn<TColor>("brush"); // 0x00BBGGRR
+    QTest::addColumn<QRgb>("pixel");   // 0xRRGGBB
+
+    QTest::newRow("white") << clWhite << 0xFFFFFFu;
+    QTest::newRow("black") << clBlack << 0x000000u;
+    QTest::newRow("red") << TColor(0x0000FF) << 0xFF0000u;
+    QTest::newRow("blue") << TColor(0xFF0000) << 0x0000FFu;
+    QTest::newRow("mixed") << TColor(0x123456) << 0x563412u;
+}
+
+void TestGraphics::fillRectUsesTheBrushColour() {
+    QFETCH(TColor, brush);
+    QFETCH(QRgb, pixel);
+
+    QImage picture = Target(4, 4, 0x808080);
+    TCanvas canvas(picture, [](const QRect&) {});
+    canvas.Brush.Color = brush;
+    canvas.FillRect({0, 0, 4, 4});
+
+    QCOMPARE(picture.pixel(3, 3) & 0xFFFFFF, pixel);
+}
+
+void TestGraphics::resourceNamesIgnoreCase_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("Left") << "Left" << QSize(41, 24);
+    QTest::newRow("LEFT") << "LEFT" << QSize(41, 24);
+    QTest::newRow("left") << "left" << QSize(41, 24);
+    QTest::newRow("Up") << "Up" << QSize(24, 41);
+    QTest::newRow("or1") << "or1" << QSize(7, 23);
+    QTest::newRow("Or8") << "Or8" << QSize(17, 23);
+}
+
+void TestGraphics::resourceNamesIgnoreCase() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+
+    TBitmap bitmap;
+    bitmap.LoadFromResourceName(name.toStdString());
+    QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), size);
+}
+
+void TestGraphics::missingResourceIsNamed() {
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromResourceName("Or10");
+        QFAIL("a bitmap that is not in the program loaded");
+    } catch (const EResNotFound& error) {
+        QVERIFY2(error.Message().find("Or10") != std::string::npos, error.what());
+    }
+}
+
+void TestGraphics::malformedBytesAreRejected_data() {
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray good = MakeBmp(4, 4, std::vector<QRgb>(16, 0x123456));
+    QByteArray wrongMagic = good;
+    wrongMagic[0] = 'X';
+    QByteArray absurdWidth = good;
+    PutLe(absurdWidth, 18, 1000000, 4);
+    QByteArray absurdHeight = good;
+    PutLe(absurdHeight, 22, 0x7FFFFFFF, 4);
+    QByteArray zeroWidth = good;
+    PutLe(zeroWidth, 18, 0, 4);
+    QByteArray badDepth = good;
+    PutLe(badDepth, 28, 7, 2);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated file header") << good.left(10);
+    QTest::newRow("truncated info header") << good.left(30);
+    QTest::newRow("wrong magic") << wrongMagic;
+    QTest::newRow("absurd width") << absurdWidth;
+    QTest::newRow("absurd height") << absurdHeight;
+    QTest::newRow("zero width") << zeroWidth;
+    QTest::newRow("unknown bit depth") << badDepth;
+    QTest::newRow("cut-off pixel array") << good.left(54 + 12 * 2);
+    QTest::newRow("no pixels at all") << good.left(54);
+}
+
+void TestGraphics::malformedBytesAreRejected() {
+    QFETCH(QByteArray, bytes);
+
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromBytes("broken.bmp", std::string_view(bytes.constData(), bytes.size()));
+        QFAIL("malformed bytes loaded as a bitmap");
+    } catch (const EInvalidGraphic& error) {
+        QVERIFY2(error.Message().find("broken.bmp") != std::string::npos, error.what());
+    }
+}
+
+QTEST_MAIN(TestGraphics)
+#include "test_graphics.moc"
