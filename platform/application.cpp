@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include "platform/form.h"
+#include "platform/icon.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 
@@ -45,12 +46,12 @@ void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmo.Velmo"));
-    QPixmap icon;
     try {
         const QByteArray bytes = LoadResource("icons", "MAINICON");
-        if (icon.loadFromData(bytes, "ICO"))
-            QApplication::setWindowIcon(QIcon(icon));
-    } catch (const EResNotFound&) {
+        const QImage icon = DecodeIcon(ResourceFileName("icons", "MAINICON"),
+                                       std::string_view(bytes.data(), bytes.size()));
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    } catch (const Exception&) {
         // Without its icon the program still runs; the desktop shows its generic one.
     }
 }

@@ -86,14 +86,19 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
     const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
     if (area.isEmpty())
         return;
-    const int sourceLeft = area.left() - X;
     const int width = area.width();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - Y)) + sourceLeft;
-        auto* to = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
+    // Rows are stepped by their stride: scanLine() would check for a shared copy at every row.
+    const qsizetype fromStride = source.bytesPerLine();
+    const qsizetype toStride = target_.bytesPerLine();
+    const uchar* from = source.constBits() + (area.top() - Y) * fromStride +
+                        (area.left() - X) * qsizetype(sizeof(QRgb));
+    uchar* to = target_.bits() + area.top() * toStride + area.left() * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < area.height(); ++row, from += fromStride, to += toStride) {
         if (CopyMode == SRCPAINT) {
+            const auto* fromPixels = reinterpret_cast<const QRgb*>(from);
+            auto* toPixels = reinterpret_cast<QRgb*>(to);
             for (int x = 0; x < width; ++x)
-                to[x] |= from[x];
+                toPixels[x] |= fromPixels[x];
         } else {
             std::memcpy(to, from, static_cast<size_t>(width) * sizeof(QRgb));
         }
