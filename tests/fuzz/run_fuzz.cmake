@@ -1,12 +1,15 @@
 # Runs a fuzzer for a bounded time on a fresh copy of its seed corpora, so seeds stay untouched.
-# Expects FUZZER, WORK_DIR, CORPORA (a ;-list of directories, missing ones skipped) and OPTIONS.
+# Expects FUZZER, WORK_DIR, CORPORA (a ;-list of seed files and directories of them, missing ones
+# skipped) and OPTIONS.
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/corpus" "${WORK_DIR}/artifacts")
-foreach(dir IN LISTS CORPORA)
-    if(IS_DIRECTORY "${dir}")
-        file(GLOB seeds LIST_DIRECTORIES false "${dir}/*")
+foreach(seed IN LISTS CORPORA)
+    if(IS_DIRECTORY "${seed}")
+        file(GLOB seeds LIST_DIRECTORIES false "${seed}/*")
         file(COPY ${seeds} DESTINATION "${WORK_DIR}/corpus")
+    elseif(EXISTS "${seed}")
+        file(COPY "${seed}" DESTINATION "${WORK_DIR}/corpus")
     endif()
 endforeach()
 

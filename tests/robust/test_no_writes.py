@@ -1,0 +1,109 @@
+# SPDX-License-Identifier: MIT
+# End-to-end under strace: a start, a short game, Help, About and a close write no file, make no
+# directory and open no network socket; Unix sockets go only to the X server and the desktop bus.
+
+import os
+import re
+import shlex
+import stat
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from harness import Session, run  # noqa: E402
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow  # noqa: E402
+
+HELP_MENU = 2
+TRACED = (
+    "open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,"
+    "symlinkat,unlink,unlinkat,mknod,mknodat,truncate,socket,connect,bind"
+)
+WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC")
+ALWAYS_CHANGES = ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "link", "linkat",
+                  "symlink", "symlinkat", "unlink", "unlinkat", "mknod", "mknodat", "truncate")
+CALL = re.compile(r"^(?:\d+\s+)?(\w+)\((.*)$")
+
+
+def wrapper(session, binary):
+    """A start script in the session's folder: the desktop's message bus, then the game under strace."""
+    log = os.path.join(session.temp_dir, "strace.log")
+    script = os.path.join(session.temp_dir, "start-under-strace")
+    with open(script, "w") as out:
+        out.write(
+            "#!/bin/sh\n"
+            'dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" &\n'
+            "bus=$!\n"
+            'while [ ! -S "$XDG_RUNTIME_DIR/bus" ]; do sleep 0.05; done\n'
+            f"strace -f -qq -yy -s 256 -o {shlex.quote(log)} -e trace={TRACED} {shlex.quote(binary)}\n"
+            "status=$?\n"
+            'kill "$bus"\n'
+            'exit "$status"\n'
+        )
+    os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR)
+    return script, log
+
+
+def allowed_unix_peer(address, runtime):
+    """The X server's socket, or a bus socket of the session's runtime folder."""
+    address = address.lstrip("@")
+    return re.fullmatch(r"/tmp/\.X11-unix/X\d+", address) is not None or address.startswith(runtime + "/")
+
+
+def violations(log, runtime):
+    found = []
+    for line in open(log, encoding="utf-8", errors="replace"):
+        match = CALL.match(line.strip())
+        if not match:
+            continue
+        name, rest = match.groups()
+        if name in ("open", "openat", "openat2") and any(flag in rest for flag in WRITE_FLAGS):
+            found.append(line.strip())
+        elif name in ALWAYS_CHANGES and " = -1 " not in line:
+            # A refused call changes nothing: Qt asks for the runtime folder it was given.
+            found.append(line.strip())
+        elif name == "socket" and ("AF_INET" in rest or "AF_PACKET" in rest):
+            found.append(line.strip())
+        elif name in ("connect", "bind") and "AF_UNIX" not in rest and "AF_NETLINK" not in rest:
+            found.append(line.strip())
+        elif name in ("connect", "bind") and "AF_UNIX" in rest:
+            peer = re.search(r'sun_path=@?"([^"]*)"', rest)
+            if name == "bind" or not peer or not allowed_unix_peer(peer.group(1), runtime):
+                found.append(line.strip())
+    return found
+
+
+def test(binary):
+    session = Session(binary, "no-writes")
+    script, log = wrapper(session, binary)
+    session.binary = script
+    with session:
+        runtime = os.path.join(session.temp_dir, "runtime")
+        main = MainWindow(session)
+        main.still_client("the first picture")
+        main.key("F2")
+        main.still_client("the dealt board")
+        for side, line in (("left", 0), ("up", 2), ("right", 3), ("down", 1)):
+            main.click_arrow(4, side, line)
+        main.still_client("the board after four moves")
+
+        main.key("F1")
+        session.find_window(HELP_TITLE).key("Return")
+        session.wait_gone(HELP_TITLE)
+
+        main.open_menu(HELP_MENU)
+        session.key("Down", "Down", "Return")
+        session.find_window(ABOUT_TITLE).key("Return")
+        session.wait_gone(ABOUT_TITLE)
+
+        main.window.request_close()
+        session.check(session.wait_exit(10) == 0, "the game ends with 0 after its close box")
+        session.check(not session.windows_titled(BOX_TITLE), "no box on the way out")
+
+        found = violations(log, runtime)
+        session.check(not found, "files written, directories made or sockets opened:\n  " + "\n  ".join(found[:20]))
+        calls = open(log, encoding="utf-8", errors="replace").read()
+        session.check("/tmp/.X11-unix/X" in calls, f"the trace in {log} shows the connection to the X server")
+
+
+if __name__ == "__main__":
+    run(test)
