@@ -5,33 +5,66 @@
 #include "platform/form_values.h"
 
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+
+namespace velmo_platform {
+
+// Holds the memo's place in its form until the editor inside it is needed.
+class MemoFrame : public QWidget {
+public:
+    explicit MemoFrame(TMemo& memo) : memo_(memo) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        memo_.Editor();
+        QWidget::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(QRect(QPoint(0, 0), event->size()));
+    }
+
+private:
+    TMemo& memo_;
+};
+
+} // namespace velmo_platform
 
 TMemo::TMemo(TComponent* Owner)
-    : TControl(Owner, new QPlainTextEdit), editor_(static_cast<QPlainTextEdit*>(Widget())) {
-    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    : TControl(Owner, new velmo_platform::MemoFrame(*this)),
+      frame_(static_cast<velmo_platform::MemoFrame*>(Widget())) {}
+
+QPlainTextEdit* TMemo::Editor() {
+    if (editor_)
+        return editor_;
+    editor_ = new QPlainTextEdit(frame_);
+    editor_->setGeometry(frame_->rect());
     editor_->setTabChangesFocus(true);
+    editor_->setReadOnly(readOnly_);
+    editor_->setLineWrapMode(wordWrap_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    editor_->setHorizontalScrollBarPolicy(horizontalBar_);
+    editor_->setVerticalScrollBarPolicy(verticalBar_);
+    QStringList lines;
+    for (const std::string& line : lines_)
+        lines << QString::fromStdString(line);
+    editor_->setPlainText(lines.join(QLatin1Char('\n')));
+    frame_->setFocusProxy(editor_);
+    editor_->show();
+    return editor_;
 }
 
 bool TMemo::SetProperty(const TFormProperty& property, TForm& form) {
     const std::string& key = property.name;
     if (key == "Lines.Strings") {
         lines_ = AsStrings(property);
-        QStringList lines;
-        for (const std::string& line : lines_)
-            lines << QString::fromStdString(line);
-        editor_->setPlainText(lines.join(QLatin1Char('\n')));
     } else if (key == "ReadOnly") {
-        editor_->setReadOnly(AsBool(property));
+        readOnly_ = AsBool(property);
     } else if (key == "WordWrap") {
-        editor_->setLineWrapMode(AsBool(property) ? QPlainTextEdit::WidgetWidth
-                                                  : QPlainTextEdit::NoWrap);
+        wordWrap_ = AsBool(property);
     } else if (key == "ScrollBars") {
         const int bars = AsEnum(property, {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"});
-        editor_->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
-        editor_->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn
-                                                     : Qt::ScrollBarAlwaysOff);
+        horizontalBar_ = bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        verticalBar_ = bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     } else {
         return TControl::SetProperty(property, form);
     }

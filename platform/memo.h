@@ -8,6 +8,9 @@
 #include <vector>
 
 class QPlainTextEdit;
+namespace velmo_platform {
+class MemoFrame;
+}
 
 class TMemo : public TControl {
 public:
@@ -16,9 +19,16 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     bool SetProperty(const TFormProperty& property, TForm& form) override;
 
-    QPlainTextEdit* Editor() const { return editor_; }
+    // The editor is made when the memo is first shown (or asked for): Qt's text editing is
+    // a large piece of code that a start showing only the board need not page in.
+    QPlainTextEdit* Editor();
 
 private:
-    QPlainTextEdit* editor_;
+    velmo_platform::MemoFrame* frame_;
+    QPlainTextEdit* editor_ = nullptr;
     std::vector<std::string> lines_;
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    Qt::ScrollBarPolicy horizontalBar_ = Qt::ScrollBarAlwaysOff;
+    Qt::ScrollBarPolicy verticalBar_ = Qt::ScrollBarAlwaysOff;
 };
