@@ -9,7 +9,7 @@
 namespace {
 
 // UTF-8 of the bytes 0x80..0xFF; the code page leaves 0x98 without a character.
-constexpr std::array<const char*, 128> kUpperHalf = {
+constexpr std::array<const char*, 128> UpperHalf = {
     "\u0402", "\u0403", "\u201A", "\u0453", "\u201E", "\u2026", "\u2020", "\u2021", // 0x80
     "\u20AC", "\u2030", "\u0409", "\u2039", "\u040A", "\u040C", "\u040B", "\u040F", // 0x88
     "\u0452", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014", // 0x90
@@ -43,7 +43,7 @@ std::string DecodeCp1251(std::string_view resourceName, std::string_view bytes) 
             }
             continue;
         }
-        const char* utf8 = kUpperHalf[byte - 0x80];
+        const char* utf8 = UpperHalf[byte - 0x80];
         if (utf8 == nullptr) {
             throw FormReadError(resourceName, line, "недопустимый символ 0x98");
         }

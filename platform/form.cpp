@@ -21,6 +21,11 @@
 
 using velmo_platform::FormWindow;
 
+namespace {
+// The program's active form: coming back from another program does not activate it anew.
+TForm* ActiveForm = nullptr;
+} // namespace
+
 TForm::TForm(TComponent* Owner, std::string className)
     : TControl(Owner, new FormWindow(*this)), className_(std::move(className)),
       window_(static_cast<FormWindow*>(Widget())) {
@@ -28,6 +33,8 @@ TForm::TForm(TComponent* Owner, std::string className)
 }
 
 TForm::~TForm() {
+    if (ActiveForm == this)
+        ActiveForm = nullptr;
     // The components' widgets live inside the window, so they go first.
     DestroyComponents();
 }
@@ -203,10 +210,6 @@ void TForm::Show() {
     window_->activateWindow();
 }
 
-void TForm::Close() {
-    window_->close();
-}
-
 TModalResult TForm::ShowModal() {
     QWidget* previous = QApplication::activeWindow();
     window_->setWindowModality(Qt::ApplicationModal);
@@ -217,9 +220,11 @@ TModalResult TForm::ShowModal() {
     if (modalResult_ == mrNone)
         loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
+    // Activation goes back unless another of the program's windows has taken it meanwhile.
+    const bool stillActive = window_->isActiveWindow() || !QApplication::activeWindow();
     SetVisible(false);
     window_->setWindowModality(Qt::NonModal);
-    if (previous && previous != window_ && previous->isVisible())
+    if (stillActive && previous && previous != window_ && previous->isVisible())
         previous->activateWindow();
     return modalResult_;
 }
@@ -238,6 +243,9 @@ void TForm::HandleShow() {
 }
 
 void TForm::HandleActivate() {
+    if (ActiveForm == this)
+        return;
+    ActiveForm = this;
     Dispatch([this] {
         if (OnActivate)
             OnActivate(this);

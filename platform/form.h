@@ -35,7 +35,6 @@ public:
     TCloseEvent OnClose;
 
     void Show();
-    void Close();
     // Shows the window over the disabled rest of the program until its ModalResult is set.
     TModalResult ShowModal();
     TModalResult ModalResult() const { return modalResult_; }

@@ -9,11 +9,11 @@
 namespace {
 
 // Form resources are a few kilobytes; the bound keeps a damaged one from costing much.
-constexpr std::size_t kMaxResourceSize = 1 << 20;
+constexpr std::size_t MaxResourceSize = 1 << 20;
 // Real forms nest a handful of levels (form, panel, control); deeper means damage.
-constexpr std::size_t kMaxDepth = 32;
+constexpr std::size_t MaxDepth = 32;
 constexpr std::uint64_t kInt32Magnitude = std::uint64_t{1} << 31;
-constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
+constexpr std::uint32_t MaxCodePoint = 0x10FFFF;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -208,12 +208,12 @@ private:
         std::uint32_t code = 0;
         std::size_t digits = 0;
         for (; IsDigit(Peek()); ++pos_, ++digits) {
-            if (code <= kMaxCodePoint) {
+            if (code <= MaxCodePoint) {
                 code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
             }
         }
         const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (digits == 0 || IsIdentifierChar(Peek()) || code == 0 || code > kMaxCodePoint ||
+        if (digits == 0 || IsIdentifierChar(Peek()) || code == 0 || code > MaxCodePoint ||
             surrogate) {
             Fail("недопустимый код символа");
         }
@@ -252,7 +252,7 @@ public:
                     open.back().children.push_back(std::move(done));
                 }
             } else if (current_.IsKeyword("object")) {
-                if (open.size() == kMaxDepth) {
+                if (open.size() == MaxDepth) {
                     Fail("слишком глубокая вложенность");
                 }
                 open.push_back(ParseObjectHeader());
@@ -412,7 +412,7 @@ EReadError FormReadError(std::string_view resourceName, int line, std::string_vi
 }
 
 TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes) {
-    if (bytes.size() > kMaxResourceSize) {
+    if (bytes.size() > MaxResourceSize) {
         throw FormReadError(resourceName, 1, "слишком большой ресурс");
     }
     const std::string text = DecodeCp1251(resourceName, bytes);

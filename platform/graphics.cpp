@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 
 #include "platform/exception.h"
+#include "platform/graphic_bytes.h"
 #include "platform/resources.h"
 #include "platform/system_colors.h"
 
@@ -20,17 +21,6 @@ namespace {
 
 // Far beyond any picture of the game; keeps a hostile header from asking for gigabytes.
 constexpr int MaxBitmapEdge = 4096;
-
-[[noreturn]] void Invalid(std::string_view origin, const std::string& what) {
-    throw EInvalidGraphic(std::string(origin) + ": " + what);
-}
-
-std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 // Qt's reader quietly returns a partial picture when an uncompressed bitmap's rows are cut
 // off; a sprite with missing rows must not pass for a good one.
@@ -50,7 +40,7 @@ void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
         return;
     const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
     if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height)))
-        Invalid(origin, "рисунок обрезан");
+        InvalidGraphic(origin, "рисунок обрезан");
 }
 
 } // namespace
@@ -68,12 +58,12 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid())
-        Invalid(origin, "не точечный рисунок");
+        InvalidGraphic(origin, "не точечный рисунок");
     if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge)
-        Invalid(origin, "слишком большой рисунок");
+        InvalidGraphic(origin, "слишком большой рисунок");
     QImage image = reader.read();
     if (image.isNull())
-        Invalid(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
+        InvalidGraphic(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
     pixels_ = image.convertToFormat(QImage::Format_RGB32);
     original_ = std::move(image);
 }

@@ -4,7 +4,7 @@
 // (with its siblings) would cost every start more than the whole decoding does.
 #include "platform/icon.h"
 
-#include "platform/exception.h"
+#include "platform/graphic_bytes.h"
 
 #include <QByteArray>
 
@@ -12,17 +12,6 @@
 #include <string>
 
 namespace {
-
-[[noreturn]] void Invalid(std::string_view origin, const char* what) {
-    throw EInvalidGraphic(std::string(origin) + ": " + what);
-}
-
-std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 void PutLittleEndian(QByteArray& bytes, std::size_t at, std::uint32_t value, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i, value >>= 8)
@@ -36,20 +25,23 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
     constexpr std::size_t InfoHeader = 40;
     if (bytes.size() < DirectorySize || LittleEndian(bytes, 0, 2) != 0 ||
         LittleEndian(bytes, 2, 2) != 1 || LittleEndian(bytes, 4, 2) == 0)
-        Invalid(origin, "не значок");
+        InvalidGraphic(origin, "не значок");
     const std::uint32_t size = LittleEndian(bytes, 6 + 8, 4);
     const std::uint32_t offset = LittleEndian(bytes, 6 + 12, 4);
     if (offset > bytes.size() || size > bytes.size() - offset || size < InfoHeader)
-        Invalid(origin, "значок обрезан");
+        InvalidGraphic(origin, "значок обрезан");
     const std::string_view dib = bytes.substr(offset, size);
     const auto width = static_cast<std::int32_t>(LittleEndian(dib, 4, 4));
     const auto doubledHeight = static_cast<std::int32_t>(LittleEndian(dib, 8, 4));
     const std::uint32_t bitsPerPixel = LittleEndian(dib, 14, 2);
     const std::uint32_t colours = LittleEndian(dib, 32, 4);
+    constexpr std::uint32_t Uncompressed = 0;
+    const bool uncompressed = LittleEndian(dib, 16, 4) == Uncompressed;
     if (LittleEndian(dib, 0, 4) != InfoHeader || width <= 0 || width > 256 || doubledHeight <= 0 ||
         doubledHeight > 512 || doubledHeight % 2 != 0 ||
-        (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8) || colours > 256)
-        Invalid(origin, "значок в незнакомом виде");
+        (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8) || colours > 256 ||
+        !uncompressed)
+        InvalidGraphic(origin, "значок в незнакомом виде");
     const std::int32_t height = doubledHeight / 2;
     const std::size_t tableSize = 4 * (colours ? colours : 1u << bitsPerPixel);
     const std::size_t colourStride = (std::size_t(width) * bitsPerPixel + 31) / 32 * 4;
@@ -57,7 +49,7 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
     const std::size_t pixelsAt = InfoHeader + tableSize;
     const std::size_t maskAt = pixelsAt + colourStride * std::size_t(height);
     if (dib.size() < maskAt + maskStride * std::size_t(height))
-        Invalid(origin, "значок обрезан");
+        InvalidGraphic(origin, "значок обрезан");
 
     // The colour part as a bitmap file of its own, of the real height.
     QByteArray file(14, '\0');
@@ -68,8 +60,8 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
     PutLittleEndian(file, 10, static_cast<std::uint32_t>(14 + pixelsAt), 4);
     PutLittleEndian(file, 14 + 8, static_cast<std::uint32_t>(height), 4);
     QImage image;
-    if (!image.loadFromData(file, "BMP"))
-        Invalid(origin, "значок повреждён");
+    if (!image.loadFromData(file, "BMP") || image.size() != QSize(width, height))
+        InvalidGraphic(origin, "значок повреждён");
     image = image.convertToFormat(QImage::Format_ARGB32);
 
     for (std::int32_t y = 0; y < height; ++y) {

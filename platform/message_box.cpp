@@ -16,12 +16,19 @@
 
 namespace {
 
+// A Yes/No question offers no close box: only its two buttons answer it.
+Qt::WindowFlags FrameFor(unsigned flags) {
+    Qt::WindowFlags frame =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if ((flags & 0xF) != MB_YESNO)
+        frame |= Qt::WindowCloseButtonHint;
+    return frame;
+}
+
 class MessageDialog : public QDialog {
 public:
     MessageDialog(const std::string& text, const std::string& caption, unsigned flags)
-        : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-          yesNo_((flags & 0xF) == MB_YESNO) {
+        : QDialog(nullptr, FrameFor(flags)), yesNo_((flags & 0xF) == MB_YESNO) {
         setWindowTitle(QString::fromStdString(caption));
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
@@ -34,7 +41,7 @@ public:
         }
         auto* label = new QLabel(QString::fromStdString(text));
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(text.size() > 200);
+        label->setWordWrap(label->text().size() > 200);
         message->addWidget(label, 1);
 
         auto* buttons = new QHBoxLayout;

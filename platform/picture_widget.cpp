@@ -70,6 +70,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect, background);
 }
 
+void PictureWidget::hideEvent(QHideEvent* event) {
+    // A hidden widget gets no paint for what was asked; showing it again repaints it all.
+    requested_ = QRegion();
+    QWidget::hideEvent(event);
+}
+
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
     Press(event, 0);
 }

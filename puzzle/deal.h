@@ -10,8 +10,8 @@ void SeedGenerator();
 // 0 for n = 0 (the generator is not advanced); otherwise the next value modulo n.
 std::int32_t RandomBelow(std::int32_t n);
 
-// Rewrites the N x N cells of Board with a random arrangement of 1 ... N*N that the turns
-// can bring into order.
+// Rewrites the N x N cells of Board with a random arrangement of 1 ... N*N; on an odd board
+// always one that the turns can bring into order.
 void DealBoard();
 
 // The generator seam: `next` yields non-negative values below 2^31, `seed` restarts it.

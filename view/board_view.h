@@ -12,7 +12,8 @@ class TImage;
 // The window whose client size places the board, and the picture that is drawn on.
 void AttachBoardView(TForm& window, TImage& picture);
 
-// The layout for the current sprites, board size and client size.
+// The layout for the current sprites, board size and client size; only while
+// SpritesComplete() and after AttachBoardView.
 BoardGeometry CurrentGeometry();
 PixelPoint BoardOrigin();
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Tests of the main window as the program starts: its frame, picture, hints, board and menu.
 
+#include "app/dialogs/about_form.h"
 #include "app/main_form.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/menu.h"
 #include "puzzle/board.h"
 #include "tests/app/app_fixtures.h"
+#include "tests/support/board_picture.h"
 #include "tests/support/program_test_main.h"
+#include "view/board_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +38,8 @@ private slots:
     void menuHasThreeTopItems();
     void menuItemsAndShortcuts_data();
     void menuItemsAndShortcuts();
+    void windowEventsRedrawTheBoard_data();
+    void windowEventsRedrawTheBoard();
 };
 
 void TestMainWindow::windowHasItsDesignedFrame() {
@@ -171,6 +176,45 @@ void TestMainWindow::menuItemsAndShortcuts() {
     QVERIFY(!item->Action()->isCheckable());
     // The item's own list is the one its top item opens.
     QCOMPARE(list->Action()->menu()->actions().at(index), item->Action());
+}
+
+void TestMainWindow::windowEventsRedrawTheBoard_data() {
+    QTest::addColumn<QString>("event");
+    QTest::newRow("show") << "show";
+    QTest::newRow("activation") << "activation";
+    QTest::newRow("paint") << "paint";
+}
+
+// The board changes behind the view's back; the window event alone must bring the picture
+// up to date, with a full redraw.
+void TestMainWindow::windowEventsRedrawTheBoard() {
+    QFETCH(QString, event);
+    QWidget* window = MainForm->Widget();
+    ResetBoard(4);
+    DrawBoard();
+    const QImage before = BoardPicture();
+    std::swap(Board[0][0], Board[3][3]);
+
+    if (event == "show") {
+        MainForm->SetVisible(false);
+        MainForm->Show();
+    } else if (event == "activation") {
+        // Another of the program's windows first, so that the main one becomes active anew.
+        AboutForm->Show();
+        QTRY_VERIFY(AboutForm->Widget()->isActiveWindow());
+        AboutForm->SetVisible(false);
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    } else {
+        BoardWidget()->repaint();
+    }
+    const QImage after = BoardPicture();
+    QVERIFY2(after != before, "the window event drew nothing");
+    DrawBoard();
+    QCOMPARE(BoardPicture(), after);
+
+    ResetBoard(4);
+    DrawBoard();
 }
 
 VELMO_TEST_MAIN(TestMainWindow)

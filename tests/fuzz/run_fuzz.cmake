@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a fuzzer for a bounded time on a fresh copy of its seed corpora, so seeds stay untouched.
 # Expects FUZZER, WORK_DIR, CORPORA (a ;-list of seed files and directories of them, missing ones
 # skipped) and OPTIONS.

@@ -33,7 +33,10 @@ def wrapper(session, binary):
             "#!/bin/sh\n"
             'dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" &\n'
             "bus=$!\n"
-            'while [ ! -S "$XDG_RUNTIME_DIR/bus" ]; do sleep 0.05; done\n'
+            # At most ten seconds for the bus to listen; the game then starts without it.
+            'tries=200; while [ ! -S "$XDG_RUNTIME_DIR/bus" ] && [ $tries -gt 0 ]; do\n'
+            "    sleep 0.05; tries=$((tries - 1))\n"
+            "done\n"
             f"strace -f -qq -yy -s 256 -o {shlex.quote(log)} -e trace={TRACED} {shlex.quote(binary)}\n"
             "status=$?\n"
             'kill "$bus"\n'

@@ -257,4 +257,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(BoardTest)
-#include "tst_board.moc"
+#include "test_board.moc"

@@ -272,4 +272,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(DealTest)
-#include "tst_deal.moc"
+#include "test_deal.moc"
