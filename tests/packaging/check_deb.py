@@ -3,17 +3,14 @@
 
 import glob
 import os
-import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from harness import Failure, Session  # noqa: E402
-from velmo_ui import MainWindow, check_layout  # noqa: E402
+from checks import check, output_of, run_checks
+from harness import Session
+from velmo_ui import MainWindow, check_layout
 
 APP_ID = "io.github.velmo.Velmo"
-COMMAND_SECONDS = 120
 # Qt loads this at run time, so the package's dependencies must name whichever package ships it.
 XCB_PLUGIN = "qt6/plugins/platforms/libqxcb.so"
 EXPECTED_FILES = [
@@ -23,17 +20,6 @@ EXPECTED_FILES = [
     "./usr/share/doc/velmo/copyright",
     *(f"./usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (32, 48, 64, 128, 256)),
 ]
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def output_of(*command, cwd=None):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=COMMAND_SECONDS, cwd=cwd)
-    check(done.returncode == 0, f"{' '.join(command)} exited with {done.returncode}:\n{done.stdout}{done.stderr}")
-    return done.stdout
 
 
 def depended_on(depends):
@@ -88,7 +74,8 @@ def main():
         sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION")
     cpack, build, version = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-deb-") as out:
-        try:
+
+        def checks():
             output_of(cpack, "-G", "DEB", "-B", out, "--config", os.path.join(build, "CPackConfig.cmake"), cwd=build)
             debs = glob.glob(os.path.join(out, "*.deb"))
             check(len(debs) == 1, f"cpack made one .deb, not {debs}")
@@ -97,11 +84,8 @@ def main():
             root = os.path.join(out, "root")
             output_of("dpkg-deb", "--extract", debs[0], root)
             check_first_picture(root)
-        except Failure as failure:
-            print(f"FAIL: {failure}", file=sys.stderr)
-            sys.exit(1)
-    print("PASS")
 
+        run_checks(checks)
 
 if __name__ == "__main__":
     main()

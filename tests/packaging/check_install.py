@@ -4,30 +4,16 @@
 import configparser
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from checks import check, output_of, run_checks
+
 APP_ID = "io.github.velmo.Velmo"
 ICON_SIZES = (32, 48, 64, 128, 256)
-COMMAND_SECONDS = 60
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def output_of(*command):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=COMMAND_SECONDS)
-    check(done.returncode == 0, f"{' '.join(command)} exited with {done.returncode}:\n{done.stdout}{done.stderr}")
-    return done.stdout + done.stderr
 
 
 def png_size(path):
@@ -113,16 +99,14 @@ def main():
         sys.exit(f"usage: {sys.argv[0]} CMAKE BUILD_DIR VERSION")
     cmake, build, version = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-install-") as prefix:
-        try:
+
+        def checks():
             output_of(cmake, "--install", build, "--prefix", prefix)
             check_desktop_entry(prefix)
             check_icons(prefix)
             check_metainfo(prefix, version)
-        except Failure as failure:
-            print(f"FAIL: {failure}", file=sys.stderr)
-            sys.exit(1)
-    print("PASS")
 
+        run_checks(checks)
 
 if __name__ == "__main__":
     main()
