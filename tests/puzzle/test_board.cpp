@@ -1,26 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Tests of the board's reset, its four line turns and the solved test.
 #include "puzzle/board.h"
+#include "tests/support/board_cells.h"
 
 #include <QHash>
 #include <QList>
 #include <QTest>
 
-#include <array>
-
 namespace {
-
-using Cells = std::array<std::array<std::int32_t, MaxBoardSize>, MaxBoardSize>;
-
-Cells Snapshot() {
-    Cells cells;
-    for (std::int32_t column = 0; column < MaxBoardSize; ++column) {
-        for (std::int32_t row = 0; row < MaxBoardSize; ++row) {
-            cells[column][row] = Board[column][row];
-        }
-    }
-    return cells;
-}
 
 struct Move {
     const char* name;
@@ -55,16 +42,6 @@ QList<std::int32_t> ReadLine(const Move& move, std::int32_t line) {
         values.append(move.turnsRow ? Board[k][line] : Board[line][k]);
     }
     return values;
-}
-
-// Leaves the cells outside the corner holding values no turn of the corner could produce.
-void ResetWithMarkedOutside(std::int32_t n) {
-    for (std::int32_t column = 0; column < MaxBoardSize; ++column) {
-        for (std::int32_t row = 0; row < MaxBoardSize; ++row) {
-            Board[column][row] = -(column * MaxBoardSize + row) - 1;
-        }
-    }
-    ResetBoard(n);
 }
 
 void CompareOffLine(const Cells& before, const Move& move, std::int32_t line) {

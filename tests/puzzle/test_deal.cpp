@@ -2,6 +2,7 @@
 // Tests of the generator seam, the clock seed and the deal, including which deals can be won.
 #include "puzzle/board.h"
 #include "puzzle/deal.h"
+#include "tests/support/board_cells.h"
 
 #include <QList>
 #include <QTest>
@@ -43,19 +44,6 @@ bool IsOddPermutation(const QList<std::int32_t>& values) {
         }
     }
     return odd;
-}
-
-std::int32_t OutsideMark(std::int32_t column, std::int32_t row) {
-    return 1000 + column * MaxBoardSize + row;
-}
-
-void ResetWithMarkedOutside(std::int32_t n) {
-    for (std::int32_t column = 0; column < MaxBoardSize; ++column) {
-        for (std::int32_t row = 0; row < MaxBoardSize; ++row) {
-            Board[column][row] = OutsideMark(column, row);
-        }
-    }
-    ResetBoard(n);
 }
 
 // A 3 x 3 arrangement in reading order, four bits a cell.

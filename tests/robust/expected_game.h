@@ -3,10 +3,10 @@
 #pragma once
 
 #include "puzzle/board.h"
+#include "tests/support/board_cells.h"
 
 #include <QPoint>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,8 +17,6 @@ struct Arrow {
     Side side;
     int line;
 };
-
-using Cells = std::array<std::array<std::int32_t, MaxBoardSize>, MaxBoardSize>;
 
 // The game's state as the tests compare it: board (Board[column][row]), size and game flag.
 struct GameState {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the arrow controls through real mouse events on the main picture.
 #include "puzzle/board.h"
+#include "tests/support/board_cells.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/program_test_main.h"
@@ -11,22 +12,7 @@
 #include <QRegion>
 #include <QTest>
 
-#include <array>
-#include <cstring>
-
 namespace {
-
-using Cells = std::array<std::array<std::int32_t, MaxBoardSize>, MaxBoardSize>;
-
-Cells Snapshot() {
-    Cells cells;
-    std::memcpy(cells.data(), Board, sizeof Board);
-    return cells;
-}
-
-void Restore(const Cells& cells) {
-    std::memcpy(Board, cells.data(), sizeof Board);
-}
 
 // The board after one turn of a line, worked out by index: a line turned left or up takes
 // each number from its neighbour after it, wrapping round.
