@@ -76,8 +76,8 @@ void TForm::ReadFormResource() {
     BuildForm(*this, className_, file, root);
     for (const auto& [name, bind] : fields_)
         if (!bind(FindComponent(name)))
-            throw EReadError(file + ", строка " + std::to_string(root.line) +
-                             ": в форме нет компонента " + name + " нужного класса");
+            throw FormReadError(file, root.line,
+                                "в форме нет компонента " + name + " нужного класса");
 }
 
 void TForm::DoCreate() {

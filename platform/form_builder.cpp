@@ -51,7 +51,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int line, const std::string& what) const {
-        throw EReadError(file_ + ", строка " + std::to_string(line) + ": " + what);
+        throw FormReadError(file_, line, what);
     }
 
     template <class Step> void Guard(int line, Step step) const {
