@@ -7,12 +7,16 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 
+void CreateWindows() {
+    Application->Initialize();
+    Application->CreateForm(MainForm);
+    Application->CreateForm(AboutForm);
+    Application->CreateForm(HelpForm);
+}
+
 void RunProgram() {
     try {
-        Application->Initialize();
-        Application->CreateForm(MainForm);
-        Application->CreateForm(AboutForm);
-        Application->CreateForm(HelpForm);
+        CreateWindows();
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(&error);

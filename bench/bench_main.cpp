@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Entry point of the benchmarks: the game's three windows set up off screen, as at start-up.
-#include "app/dialogs/about_form.h"
-#include "app/dialogs/help_form.h"
 #include "app/main_form.h"
+#include "app/program.h"
 #include "platform/application.h"
 
 #include <benchmark/benchmark.h>
@@ -18,10 +17,7 @@ int main(int argc, char* argv[]) {
     // The drawing needs the real picture and canvas, not a screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application(argc, argv);
-    Application->Initialize();
-    Application->CreateForm(MainForm);
-    Application->CreateForm(AboutForm);
-    Application->CreateForm(HelpForm);
+    CreateWindows();
     // Shown, so that every touched rectangle is queued for repaint as in the game.
     MainForm->Show();
     QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 // Forms: reading their resource, their window's frame and size, life events, modal showing.
 #include "platform/form.h"
 
+#include "platform/activation_return.h"
 #include "platform/application.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
@@ -12,7 +13,6 @@
 #include "platform/resources.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLayout>
@@ -165,11 +165,11 @@ QWidget* TForm::ContainerWidget() const {
 void TForm::Loaded() {
     FontChanged();
     if (!menuName_.empty()) {
-        menu_ = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
-        if (!menu_)
+        const auto* menu = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
+        if (!menu)
             throw FormValueError("нет меню " + menuName_);
-        window_->SetMenuBar(menu_->MenuBar());
-        for (QAction* action : menu_->AllActions())
+        window_->SetMenuBar(menu->MenuBar());
+        for (QAction* action : menu->AllActions())
             window_->addAction(action);
     }
     ApplyWindowFrame();
@@ -211,7 +211,7 @@ void TForm::Show() {
 }
 
 TModalResult TForm::ShowModal() {
-    QWidget* previous = QApplication::activeWindow();
+    const ActivationReturn activation;
     window_->setWindowModality(Qt::ApplicationModal);
     modalResult_ = mrNone;
     QEventLoop loop;
@@ -220,12 +220,9 @@ TModalResult TForm::ShowModal() {
     if (modalResult_ == mrNone)
         loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
-    // Activation goes back unless another of the program's windows has taken it meanwhile.
-    const bool stillActive = window_->isActiveWindow() || !QApplication::activeWindow();
     SetVisible(false);
     window_->setWindowModality(Qt::NonModal);
-    if (stillActive && previous && previous != window_ && previous->isVisible())
-        previous->activateWindow();
+    activation.Restore(window_);
     return modalResult_;
 }
 

@@ -10,7 +10,6 @@
 #include <variant>
 
 class QEventLoop;
-class TMainMenu;
 namespace velmo_platform {
 class FormWindow;
 }
@@ -111,7 +110,6 @@ private:
     bool maximizeBox_ = true;
     TPosition position_ = poDesigned;
     std::string menuName_;
-    TMainMenu* menu_ = nullptr;
     bool shownBefore_ = false;
     bool inPaint_ = false;
     TModalResult modalResult_ = mrNone;

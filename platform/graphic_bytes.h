@@ -17,6 +17,11 @@ inline std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::s
     return value;
 }
 
+// Bytes of one pixel row: rows of bitmaps are padded to whole 32-bit words.
+inline std::uint64_t RowStride(std::uint64_t width, std::uint64_t bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
 [[noreturn]] inline void InvalidGraphic(std::string_view origin, const std::string& what) {
     throw EInvalidGraphic(std::string(origin) + ": " + what);
 }

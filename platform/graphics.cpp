@@ -38,7 +38,7 @@ void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
     const std::uint64_t bitsPerPixel = LittleEndian(bytes, FileHeader + 14, 2);
     if (width <= 0 || width > MaxBitmapEdge || height == 0 || std::abs(height) > MaxBitmapEdge)
         return;
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bitsPerPixel);
     if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height)))
         InvalidGraphic(origin, "рисунок обрезан");
 }

@@ -44,8 +44,8 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
         InvalidGraphic(origin, "значок в незнакомом виде");
     const std::int32_t height = doubledHeight / 2;
     const std::size_t tableSize = 4 * (colours ? colours : 1u << bitsPerPixel);
-    const std::size_t colourStride = (std::size_t(width) * bitsPerPixel + 31) / 32 * 4;
-    const std::size_t maskStride = (std::size_t(width) + 31) / 32 * 4;
+    const std::size_t colourStride = RowStride(std::size_t(width), bitsPerPixel);
+    const std::size_t maskStride = RowStride(std::size_t(width), 1);
     const std::size_t pixelsAt = InfoHeader + tableSize;
     const std::size_t maskAt = pixelsAt + colourStride * std::size_t(height);
     if (dib.size() < maskAt + maskStride * std::size_t(height))

@@ -3,9 +3,9 @@
 // whose buttons follow the desktop theme's order and icons.
 #include "platform/message_box.h"
 
+#include "platform/activation_return.h"
 #include "platform/application.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -95,10 +95,9 @@ private:
 } // namespace
 
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
-    QWidget* previous = QApplication::activeWindow();
+    const ActivationReturn activation;
     MessageDialog dialog(text, caption, flags);
     const int answer = dialog.exec();
-    if (previous && previous->isVisible())
-        previous->activateWindow();
+    activation.Restore(&dialog);
     return answer == 0 ? IDOK : answer;
 }

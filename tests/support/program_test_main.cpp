@@ -2,17 +2,13 @@
 // Start-up of the program inside a test process.
 #include "tests/support/program_test_main.h"
 
-#include "app/dialogs/about_form.h"
-#include "app/dialogs/help_form.h"
 #include "app/main_form.h"
+#include "app/program.h"
 
 #include <QWidget>
 
 void StartProgram() {
-    Application->Initialize();
-    Application->CreateForm(MainForm);
-    Application->CreateForm(AboutForm);
-    Application->CreateForm(HelpForm);
+    CreateWindows();
     MainForm->Show();
     // The first paint and activation redraw the board; tests start from what they left.
     if (!QTest::qWaitForWindowExposed(MainForm->Widget()))

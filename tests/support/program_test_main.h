@@ -7,9 +7,8 @@
 
 #include <QTest>
 
-// Initializes the application, creates the main, About and Help windows in the order of the
-// program's entry point, shows the main window and waits until it is on screen. Leaves the
-// message loop to the tests.
+// Creates the windows as the program starts (CreateWindows), shows the main window and
+// waits until it is on screen. Leaves the message loop to the tests.
 void StartProgram();
 
 // Runs the test object inside the started program; see VELMO_TEST_MAIN.
