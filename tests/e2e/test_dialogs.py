@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # End-to-end: the Help and About windows are modal and close with Enter but not with Escape.
 
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, Session, run
+from harness import Session, run
 from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
 
 HELP_MENU = 2
@@ -26,14 +26,14 @@ def check_nothing_cut_off(session, window):
     session.check(not ink, f"no text cut off at the right edge of {title!r}, but dark pixels at {ink[:4]}")
 
 
-def test(binary):
-    with Session(binary, "dialogs") as session:
+def test(binary, desktop="xvfb"):
+    with Session(binary, "dialogs", desktop) as session:
         main = MainWindow(session)
         templates = main.learn(4, main.still_client("the first picture"))
-        main.key("F2")
+        session.key("F2")
         dealt = main.wait_deal(4, templates, "a game")
 
-        main.key("F1")
+        session.key("F1")
         help_window = session.find_window(HELP_TITLE)
         check_size(session, help_window, (427, 277))
         check_nothing_cut_off(session, help_window)
@@ -41,7 +41,7 @@ def test(binary):
 
         # Out of the way, so that the arrows above the board can be clicked.
         width, height = help_window.size()
-        help_window.move(SCREEN_WIDTH - width, SCREEN_HEIGHT - height)
+        help_window.move(session.width - width, session.height - height)
         main.click_arrow(4, "up", 0)
         main.click_arrow(4, "left", 0, button=3)
         session.key("F2")
@@ -51,6 +51,10 @@ def test(binary):
         help_window.key("Return")
         session.wait_gone(HELP_TITLE)
         session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after Help")
+        # The keys reach the main window again without a click.
+        session.key("F1")
+        session.find_window(HELP_TITLE).key("space")
+        session.wait_gone(HELP_TITLE)
 
         main.open_menu(HELP_MENU)
         session.key("Down", "Down", "Return")
@@ -61,6 +65,10 @@ def test(binary):
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
         session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after About")
+        session.key("F2")
+        main.box().key("Return")
+        session.wait_gone(BOX_TITLE)
+        main.wait_board(4, templates, lambda v: sorted(v) == sorted(dealt), "F2 after About asks and deals")
 
 
 if __name__ == "__main__":

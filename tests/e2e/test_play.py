@@ -4,7 +4,7 @@
 from collections import deque
 
 from harness import Session, run
-from velmo_ui import BOX_TITLE, MainWindow, arrow_rect, ordered, turned
+from velmo_ui import BOX_SECONDS, BOX_TITLE, MainWindow, arrow_rect, ordered, turned
 
 N = 3
 MOVES = [(side, i) for side in ("left", "right", "up", "down") for i in range(N)]
@@ -53,7 +53,7 @@ def solvable_deal(session, main, templates):
 
     def deal():
         nonlocal game_running
-        main.key("F2")
+        session.key("F2")
         if game_running:
             main.box().key("Return")
             session.wait_gone(BOX_TITLE)
@@ -64,11 +64,11 @@ def solvable_deal(session, main, templates):
     return session.wait_until(deal, REDEAL_SECONDS, "a solvable 3x3 deal")
 
 
-def test(binary):
-    with Session(binary, "play") as session:
+def test(binary, desktop="xvfb"):
+    with Session(binary, "play", desktop) as session:
         main = MainWindow(session)
         main.still_client("the first picture")
-        main.key("F5")
+        session.key("F5")
         templates = main.learn(N, main.still_client("the 3x3 board"))
 
         board = solvable_deal(session, main, templates)
@@ -97,6 +97,11 @@ def test(binary):
         box.key("Return")
         session.wait_gone(BOX_TITLE)
         main.wait_board(N, templates, lambda v: v == ordered(N), "the solved board stays in order")
+        # The keys reach the main window again without a click.
+        session.key("F6")
+        session.wait_until(lambda: main.read(N, templates) is None, BOX_SECONDS, "F6 after the success box shows 4x4")
+        session.key("F5")
+        main.wait_board(N, templates, lambda v: v == ordered(N), "F5 shows the ordered 3x3 board again")
 
         solved = main.still_client("the solved board at rest")
         main.click_arrow(N, "left", 0)

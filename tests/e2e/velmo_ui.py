@@ -218,3 +218,15 @@ class MainWindow:
 
     def box(self):
         return self.session.find_window(BOX_TITLE, BOX_SECONDS)
+
+
+def check_centred(session, window):
+    """A window's frame centred on the screen, where the desktop lets the program place it."""
+    if session.desktop.wayland:
+        # The compositor places windows itself.
+        return
+    x, y, width, height = window.frame_geometry()
+    session.check(
+        abs(x - (session.width - width) // 2) <= 1 and abs(y - (session.height - height) // 2) <= 1,
+        f"{window.title()!r}: the frame at ({x}, {y}) size {width}x{height} is centred on the screen",
+    )

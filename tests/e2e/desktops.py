@@ -1,0 +1,422 @@
+# SPDX-License-Identifier: MIT
+# The desktops a player may run the game in, each on a private X server: a bare X server, the
+# openbox window manager, and the weston compositor nested in X with the game on Wayland.
+
+import os
+import re
+import subprocess
+import time
+
+from Xlib import X, Xatom, error
+from Xlib.protocol import event
+
+from picture import grab
+
+POLL_SECONDS = 0.03
+START_SECONDS = 10
+# Where the pointer waits between clicks, clear of every window: weston draws it into its picture.
+PARKED = (-2, -2)
+
+
+class XWindow:
+    """A top-level X client window of the session."""
+
+    def __init__(self, session, xwindow):
+        self.session = session
+        self.xwindow = xwindow
+        self.id = xwindow.id
+
+    def _property(self, name, kind=X.AnyPropertyType):
+        d = self.session.display
+        try:
+            found = self.xwindow.get_full_property(d.intern_atom(name), kind)
+        except error.XError:
+            return None
+        return found.value if found is not None else None
+
+    def title(self):
+        """The title, or "" for none or a window that is gone."""
+        net = self._property("_NET_WM_NAME", self.session.display.intern_atom("UTF8_STRING"))
+        if net:
+            return net.decode("utf-8") if isinstance(net, bytes) else net
+        legacy = self._property("WM_NAME")
+        if not legacy:
+            return ""
+        return legacy.decode("latin-1") if isinstance(legacy, bytes) else legacy
+
+    def is_viewable(self):
+        try:
+            return self.xwindow.get_attributes().map_state == X.IsViewable
+        except error.XError:
+            return False
+
+    def geometry(self):
+        """(x, y, width, height) of the window's own area, x and y on the screen."""
+        g = self.xwindow.get_geometry()
+        origin = self.xwindow.translate_coords(self.session.root, 0, 0)
+        return -origin.x, -origin.y, g.width, g.height
+
+    def frame_geometry(self):
+        """The geometry with the frame the window manager reports in _NET_FRAME_EXTENTS."""
+        x, y, width, height = self.geometry()
+        left, right, top, bottom = self._property("_NET_FRAME_EXTENTS", Xatom.CARDINAL) or (0, 0, 0, 0)
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def size(self):
+        g = self.xwindow.get_geometry()
+        return g.width, g.height
+
+    def transient_for(self):
+        found = self._property("WM_TRANSIENT_FOR", Xatom.WINDOW)
+        return found[0] if found else None
+
+    def allowed_actions(self):
+        d = self.session.display
+        return {d.get_atom_name(atom) for atom in self._property("_NET_WM_ALLOWED_ACTIONS", Xatom.ATOM) or ()}
+
+    def screenshot(self):
+        if not self.is_viewable():
+            self.session.fail(f"window {self.title()!r} is not on the screen")
+        width, height = self.size()
+        return grab(self.xwindow, 0, 0, width, height)
+
+    def focus(self):
+        self.session.xdotool("windowfocus", "--sync", self.id)
+
+    def key(self, *keys):
+        self.focus()
+        self.session.key(*keys)
+
+    def click(self, x, y, button=1, repeat=1):
+        """Presses a mouse button at (x, y) in window coordinates; repeat 2 is a double click."""
+        self.session.xdotool(
+            "mousemove", "--window", self.id, x, y,
+            "click", "--repeat", repeat, "--delay", 80, button,
+        )
+
+    def unmap(self):
+        self.session.xdotool("windowunmap", "--sync", self.id)
+
+    def map(self):
+        self.session.xdotool("windowmap", "--sync", self.id)
+
+    def move(self, x, y):
+        self.session.xdotool("windowmove", "--sync", self.id, x, y)
+
+    def minimize(self):
+        self.session.xdotool("windowminimize", "--sync", self.id)
+
+    def activate(self):
+        self.session.xdotool("windowactivate", "--sync", self.id)
+
+    def request_close(self):
+        """What a window manager's close box sends."""
+        d = self.session.display
+        message = event.ClientMessage(
+            window=self.xwindow,
+            client_type=d.intern_atom("WM_PROTOCOLS"),
+            data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]),
+        )
+        self.xwindow.send_event(message, event_mask=X.NoEventMask)
+        d.flush()
+
+    def request_maximize(self):
+        """What a pager or a keyboard binding sends to the window manager."""
+        d = self.session.display
+        state = d.intern_atom("_NET_WM_STATE")
+        vertical, horizontal = d.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"), d.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ")
+        message = event.ClientMessage(window=self.xwindow, client_type=state, data=(32, [1, vertical, horizontal, 1, 0]))
+        self.session.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        d.flush()
+
+    def destroy(self):
+        self.xwindow.destroy()
+        self.session.display.sync()
+
+
+class BareX:
+    """An X server with no window manager: the game's windows are the root's children."""
+
+    name = "xvfb"
+    window_manager = False
+    wayland = False
+    # What only an X server lets a test do to the game's windows.
+    x_windows = True
+
+    def start(self, session):
+        pass
+
+    def app_environment(self, session):
+        return {"DISPLAY": session.display_name, "QT_QPA_PLATFORM": "xcb"}
+
+    def top_levels(self, session):
+        try:
+            return [XWindow(session, w) for w in session.root.query_tree().children]
+        except error.XError:
+            return []
+
+    def popup_ids(self, session):
+        return {w.id for w in self.top_levels(session) if w.is_viewable()}
+
+    def click_title(self, window, repeat=1):
+        return False
+
+
+class Openbox(BareX):
+    """The openbox window manager: frames, focus, placement and the actions it allows."""
+
+    name = "openbox"
+    window_manager = True
+
+    def start(self, session):
+        home = os.path.join(session.temp_dir, "wm-home")
+        os.mkdir(home)
+        session.spawn(
+            "openbox",
+            ["openbox", "--sm-disable"],
+            {"DISPLAY": session.display_name, "HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config")},
+        )
+        check = session.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+
+        def managing():
+            try:
+                return session.root.get_full_property(check, Xatom.WINDOW) is not None
+            except error.XError:
+                return False
+
+        session.wait_for(managing, START_SECONDS, "openbox managing the screen")
+
+    def top_levels(self, session):
+        d = session.display
+        try:
+            listed = session.root.get_full_property(d.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        except error.XError:
+            return []
+        return [XWindow(session, d.create_resource_object("window", w)) for w in (listed.value if listed else ())]
+
+    def popup_ids(self, session):
+        # Menus are override-redirect windows on the root, beside the frames.
+        return {w.id for w in BareX.top_levels(self, session) if w.is_viewable()}
+
+    def click_title(self, window, repeat=1):
+        """Clicks the frame's title bar, left of its centre, where no button is."""
+        x, y, width, _ = window.geometry()
+        fx, fy, fwidth, _ = window.frame_geometry()
+        session = window.session
+        session.xdotool("mousemove", fx + fwidth // 3, (fy + y) // 2, "click", "--repeat", repeat, "--delay", 80, 1)
+        return True
+
+
+VIEW = re.compile(r"^\s*View \d+ \(role ([\w-]+|\(null\)), PID (\d+), surface ID (\d+), (.*), 0x[0-9a-f]+\):$")
+POSITION = re.compile(r"^\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$")
+OPAQUE = re.compile(r"^\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$")
+TITLED = re.compile(r"^top-level window '(.*)' of ")
+# Qt draws its own frame on weston: a title bar above the window, a thin border on the other sides.
+QT_FRAME = (3, 30, 3, 3)
+# Weston's X11 backend hands its clients the pointer one pixel up and left of where X has it
+# (measured with the game's own pointer events), so a click aimed at one pixel moves by one.
+POINTER_SHIFT = 1
+# How far left of a frame's right edge its buttons may stand.
+BUTTON_ROW = 80
+
+
+class WestonView:
+    """A window of the game as weston's scene graph shows it; coordinates are on weston's output."""
+
+    def __init__(self, session, surface, role, title, outer, opaque):
+        self.session = session
+        self.id = surface
+        self.role = role
+        self._title = title
+        self.outer = outer
+        left, top, right, bottom = QT_FRAME
+        ox, oy, ox2, oy2 = outer
+        self.inner = opaque if role == "xdg_toplevel" and opaque else (ox + left, oy + top, ox2 - right, oy2 - bottom)
+
+    def _fresh(self):
+        for view in self.session.desktop.views(self.session):
+            if view.id == self.id:
+                return view
+        return None
+
+    def now(self):
+        """The view as the scene graph shows it now, or as last seen once it is gone."""
+        return self._fresh() or self
+
+    def title(self):
+        fresh = self._fresh()
+        return fresh._title if fresh else ""
+
+    def is_viewable(self):
+        return self._fresh() is not None
+
+    def geometry(self):
+        fresh = self._fresh() or self
+        x, y, x2, y2 = fresh.inner
+        return x, y, x2 - x, y2 - y
+
+    frame_geometry = geometry
+
+    def size(self):
+        return self.geometry()[2:]
+
+    def screenshot(self):
+        x, y, width, height = self.geometry()
+        self.session.desktop.park_pointer(self.session)
+        return self.session.screen_image().crop(x, y, width, height)
+
+    def focus(self):
+        """Weston gives the keyboard to the window whose frame was clicked."""
+        self.session.desktop.click_title(self)
+
+    def key(self, *keys):
+        self.focus()
+        self.session.key(*keys)
+
+    def click(self, x, y, button=1, repeat=1):
+        wx, wy, _, _ = self.geometry()
+        self.session.desktop.click_output(self.session, wx + x, wy + y, button, repeat)
+
+    def title_buttons(self):
+        """The centres of the buttons drawn at the right of the title bar, rightmost first."""
+        ox, oy, ox2, _ = self.now().outer
+        self.session.desktop.park_pointer(self.session)
+        shot = self.session.screen_image()
+        band = range(oy + 8, oy + 24)
+        dark = [x for x in range(ox2 - 4, ox2 - BUTTON_ROW, -1) if any(max(shot.pixel(x, y)) < 80 for y in band)]
+        buttons = []
+        for x in dark:
+            if buttons and buttons[-1][-1] - x <= 2:
+                buttons[-1].append(x)
+            else:
+                buttons.append([x])
+        return [((b[0] + b[-1]) // 2, oy + 16) for b in buttons]
+
+    def request_close(self):
+        buttons = self.title_buttons()
+        if not buttons:
+            self.session.fail(f"no close box in the frame of {self.title()!r}")
+        self.session.desktop.click_output(self.session, *buttons[0])
+
+    def move(self, x, y):
+        """Drags the title bar until the window's area stands at (x, y) on the output."""
+        session = self.session
+        ox, oy, ox2, _ = self.now().outer
+        wx, wy, _, _ = self.geometry()
+        grip_x, grip_y = session.desktop.origin[0] + ox + (ox2 - ox) // 3, session.desktop.origin[1] + oy + 15
+        session.xdotool("mousemove", grip_x, grip_y, "mousedown", 1)
+        session.xdotool("mousemove", grip_x + (x - wx) // 2, grip_y + (y - wy) // 2)
+        session.xdotool("mousemove", grip_x + x - wx, grip_y + y - wy, "mouseup", 1)
+        session.desktop.park_pointer(session)
+        session.wait_until(lambda: self.geometry()[:2] != (wx, wy), START_SECONDS, f"{self._title!r} moved")
+
+
+class Weston:
+    """Weston nested in the X server through its X11 backend; the game runs on Wayland there."""
+
+    name = "weston"
+    window_manager = True
+    wayland = True
+    x_windows = False
+    socket = "velmo-e2e"
+
+    def start(self, session):
+        config = os.path.join(session.temp_dir, "weston.ini")
+        with open(config, "w") as out:
+            # No panel, no animations, no screen lock: a still desktop whose pictures can be compared.
+            out.write(
+                "[core]\nidle-time=0\n"
+                "[shell]\npanel-position=none\nlocking=false\nbackground-color=0xff2e3436\n"
+                "animation=none\nclose-animation=none\nstartup-animation=none\nfocus-animation=none\n"
+            )
+        self.env = {"XDG_RUNTIME_DIR": session.runtime_dir, "HOME": session.home_dir}
+        session.spawn(
+            "weston",
+            [
+                "weston", "--backend=x11-backend.so", "--use-pixman", "--debug", f"--config={config}",
+                f"--socket={self.socket}", f"--width={session.width}", f"--height={session.height}",
+                "--idle-time=0",
+            ],
+            {**self.env, "DISPLAY": session.display_name},
+        )
+        self.output = session.wait_for(lambda: self._output_window(session), START_SECONDS, "weston's output window")
+        session.wait_for(
+            lambda: any("background for output" in line for line in self._scene(session)),
+            START_SECONDS,
+            "weston's desktop shell",
+        )
+        origin = self.output.translate_coords(session.root, 0, 0)
+        self.origin = (-origin.x, -origin.y)
+        # Weston follows the pointer only once it has entered its window.
+        session.xdotool("mousemove", self.origin[0] + 1, self.origin[1] + 1)
+        self.park_pointer(session)
+
+    def _output_window(self, session):
+        for w in BareX.top_levels(self, session):
+            if w.is_viewable() and w.title().startswith("Weston Compositor"):
+                return w.xwindow
+        return None
+
+    def app_environment(self, session):
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+
+    def _scene(self, session):
+        try:
+            done = subprocess.run(
+                ["weston-debug", "scene-graph"],
+                env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), **self.env, "WAYLAND_DISPLAY": self.socket},
+                capture_output=True,
+                timeout=START_SECONDS,
+            )
+        except subprocess.TimeoutExpired:
+            return []
+        return done.stdout.decode("utf-8", errors="replace").splitlines()
+
+    def views(self, session):
+        """The game's windows and popups, topmost first."""
+        found, current = [], None
+        for line in self._scene(session):
+            view = VIEW.match(line)
+            if view:
+                role, pid, surface, what = view.groups()
+                current = None
+                if session.app is not None and int(pid) == session.app.pid and role.startswith("xdg_"):
+                    titled = TITLED.match(what)
+                    current = {"surface": int(surface), "role": role, "title": titled.group(1) if titled else ""}
+                    found.append(current)
+                continue
+            if current is None:
+                continue
+            position, opaque = POSITION.match(line), OPAQUE.match(line)
+            if position:
+                current["outer"] = tuple(map(int, position.groups()))
+            elif opaque:
+                current["opaque"] = tuple(map(int, opaque.groups()))
+        return [
+            WestonView(session, v["surface"], v["role"], v["title"], v["outer"], v.get("opaque"))
+            for v in found
+            if "outer" in v
+        ]
+
+    def top_levels(self, session):
+        return [v for v in self.views(session) if v.role == "xdg_toplevel"]
+
+    def popup_ids(self, session):
+        return {v.id for v in self.views(session)}
+
+    def click_output(self, session, x, y, button=1, repeat=1):
+        ox, oy = self.origin
+        session.xdotool("mousemove", ox + x + POINTER_SHIFT, oy + y + POINTER_SHIFT, "click", "--repeat", repeat, "--delay", 80, button)
+        self.park_pointer(session)
+
+    def park_pointer(self, session):
+        ox, oy = self.origin
+        session.xdotool("mousemove", ox + session.width + PARKED[0], oy + session.height + PARKED[1])
+
+    def click_title(self, window, repeat=1):
+        ox, oy, ox2, _ = window.now().outer
+        self.click_output(window.session, ox + (ox2 - ox) // 3, oy + 15, repeat=repeat)
+        return True
+
+
+DESKTOPS = {desktop.name: desktop for desktop in (BareX, Openbox, Weston)}

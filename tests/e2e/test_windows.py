@@ -1,0 +1,119 @@
+# SPDX-License-Identifier: MIT
+# End-to-end: the windows as the desktop sees them. None can be maximised or resized, every box and
+# dialog belongs to the main window, and the main window is active again after each one.
+
+import re
+
+from harness import Session, run
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MAIN_TITLE, MainWindow, check_centred
+
+HELP_MENU = 2
+REFUSED_ACTIONS = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
+# The buttons Qt draws in the title bar on Wayland: minimise and close, close only, none.
+TITLE_BUTTONS = {MAIN_TITLE: 2, HELP_TITLE: 1, ABOUT_TITLE: 1, BOX_TITLE: 0}
+SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
+SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)")
+
+
+def parents_on_wayland(session):
+    """The title of each toplevel's parent, as the game asked the compositor (its protocol log)."""
+    titles, parents = {}, {}
+    for line in open(session.app_log_path, encoding="utf-8", errors="replace"):
+        titled, parented = SET_TITLE.search(line), SET_PARENT.search(line)
+        if titled:
+            titles[titled.group(1)] = titled.group(2)
+        elif parented and parented.group(1) in titles:
+            parents[titles[parented.group(1)]] = titles.get(parented.group(2))
+    return parents
+
+
+def check_frame(session, window):
+    """What the desktop offers on the window's frame: never maximise nor resize."""
+    title = window.title()
+    if session.desktop.name == "openbox":
+        offered = window.allowed_actions() & REFUSED_ACTIONS
+        session.check(not offered, f"{title!r} offers no maximise or resize, but {sorted(offered)}")
+    if session.desktop.wayland:
+        buttons = len(window.title_buttons())
+        session.check(buttons == TITLE_BUTTONS[title], f"{title!r} has {TITLE_BUTTONS[title]} title-bar buttons, not {buttons}")
+
+
+def check_owned(session, main, window):
+    """A box or dialog: transient for the main window, centred, with no button it should not have."""
+    title = window.title()
+    check_frame(session, window)
+    if session.desktop.x_windows:
+        owner = window.transient_for()
+        session.check(owner == main.window.id, f"{title!r} is transient for the main window, not for {owner}")
+    else:
+        parent = session.wait_until(lambda: parents_on_wayland(session).get(title), 5, f"the parent of {title!r}")
+        session.check(parent == MAIN_TITLE, f"{title!r} has the main window as its parent, not {parent!r}")
+    if session.desktop.window_manager:
+        check_centred(session, window)
+
+
+def check_maximize_routes(session, main, templates):
+    """Every way the desktop has to maximise the main window leaves it as it was, and the game runs on."""
+    size = main.window.size()
+    resting = main.still_client("the main window before the maximise routes")
+    routes = []
+    if session.desktop.window_manager:
+        routes.append(("a double click on the title bar", lambda: session.desktop.click_title(main.window, repeat=2)))
+    if session.desktop.x_windows and session.desktop.window_manager:
+        routes.append(("a request to the window manager", main.window.request_maximize))
+    for name, route in routes:
+        route()
+        session.wait_still(session.screen_image, what=f"the screen at rest after {name}")
+        session.check(main.window.size() == size, f"after {name} the window keeps its size {size}, not {main.window.size()}")
+        session.check(main.client() == resting, f"after {name} the picture is unchanged")
+    # A full redraw after the routes, where a maximised window would have met its end on Wayland.
+    session.key("F2")
+    main.wait_deal(4, templates, "F2 deals after the maximise routes")
+
+
+def check_minimized_together(session, main, box):
+    """Openbox offers minimise on every dialog: a box takes the main window along, and back."""
+    box.minimize()
+    session.wait_until(lambda: not main.window.is_viewable(), 5, "the main window minimised with its box")
+    session.check(not box.is_viewable(), "the box is minimised")
+    main.window.activate()
+    session.wait_until(lambda: main.window.is_viewable() and box.is_viewable(), 5, "the main window and its box back")
+
+
+def test(binary, desktop="xvfb"):
+    # On Wayland the game's own protocol log tells which window it made the parent of which.
+    with Session(binary, "windows", desktop, app_environment={"WAYLAND_DEBUG": "client"}) as session:
+        main = MainWindow(session)
+        templates = main.learn(4, main.still_client("the first picture"))
+        check_frame(session, main.window)
+        check_maximize_routes(session, main, templates)
+
+        session.key("F2")
+        box = main.box()
+        check_owned(session, main, box)
+        if session.desktop.name == "openbox":
+            check_minimized_together(session, main, box)
+        box.key("Return")
+        session.wait_gone(BOX_TITLE)
+
+        # Keys reach the main window again without a click after each window closes.
+        session.key("F1")
+        help_window = session.find_window(HELP_TITLE)
+        check_owned(session, main, help_window)
+        help_window.key("Return")
+        session.wait_gone(HELP_TITLE)
+
+        main.open_menu(HELP_MENU)
+        session.key("Down", "Down", "Return")
+        about = session.find_window(ABOUT_TITLE)
+        check_owned(session, main, about)
+        about.key("Return")
+        session.wait_gone(ABOUT_TITLE)
+
+        session.key("F1")
+        session.find_window(HELP_TITLE).key("Return")
+        session.wait_gone(HELP_TITLE)
+
+
+if __name__ == "__main__":
+    run(test)
