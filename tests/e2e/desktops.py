@@ -143,6 +143,11 @@ class BareX:
     # What only an X server lets a test do to the game's windows.
     x_windows = True
 
+    # The desktop's own keys that would maximise or fill the screen with the active window, and
+    # the modifier with which a right-button drag resizes a window.
+    window_keys = ()
+    resize_modifier = None
+
     def start(self, session):
         pass
 
@@ -167,6 +172,7 @@ class Openbox(BareX):
 
     name = "openbox"
     window_manager = True
+    resize_modifier = "alt"
 
     def start(self, session):
         home = os.path.join(session.temp_dir, "wm-home")
@@ -318,6 +324,8 @@ class Weston:
     window_manager = True
     wayland = True
     x_windows = False
+    window_keys = ("super+shift+m", "super+shift+f")
+    resize_modifier = "super"
     socket = "velmo-e2e"
 
     def start(self, session):

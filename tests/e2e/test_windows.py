@@ -39,7 +39,8 @@ def check_frame(session, window):
 
 
 def check_owned(session, main, window):
-    """A box or dialog: transient for the main window, centred, with no button it should not have."""
+    """A box or dialog: transient for the main window, with no button it should not have; the
+    dialogs centred on the screen."""
     title = window.title()
     check_frame(session, window)
     if session.desktop.x_windows:
@@ -48,12 +49,13 @@ def check_owned(session, main, window):
     else:
         parent = session.wait_until(lambda: parents_on_wayland(session).get(title), 5, f"the parent of {title!r}")
         session.check(parent == MAIN_TITLE, f"{title!r} has the main window as its parent, not {parent!r}")
-    if session.desktop.window_manager:
+    if title != BOX_TITLE:
         check_centred(session, window)
 
 
 def check_maximize_routes(session, main, templates):
-    """Every way the desktop has to maximise the main window leaves it as it was, and the game runs on."""
+    """Every way the desktop has to maximise or resize the main window leaves it as it was, and the
+    game runs on."""
     size = main.window.size()
     resting = main.still_client("the main window before the maximise routes")
     routes = []
@@ -61,6 +63,10 @@ def check_maximize_routes(session, main, templates):
         routes.append(("a double click on the title bar", lambda: session.desktop.click_title(main.window, repeat=2)))
     if session.desktop.x_windows and session.desktop.window_manager:
         routes.append(("a request to the window manager", main.window.request_maximize))
+    for keys in session.desktop.window_keys:
+        routes.append((f"the desktop's keys {keys}", lambda keys=keys: session.key(keys)))
+    if session.desktop.resize_modifier:
+        routes.append(("a resizing drag", lambda: resize_drag(session, main)))
     for name, route in routes:
         route()
         session.wait_still(session.screen_image, what=f"the screen at rest after {name}")
@@ -69,6 +75,18 @@ def check_maximize_routes(session, main, templates):
     # A full redraw after the routes, where a maximised window would have met its end on Wayland.
     session.key("F2")
     main.wait_deal(4, templates, "F2 deals after the maximise routes")
+
+
+def resize_drag(session, main):
+    """The desktop's modifier held while the right button drags the window's corner outwards."""
+    corner = main.window.size()[0] - 10, main.window.size()[1] - 10
+    x, y, _, _ = main.window.geometry()
+    if session.desktop.wayland:
+        x, y = x + session.desktop.origin[0], y + session.desktop.origin[1]
+    start = x + corner[0], y + corner[1]
+    session.xdotool("keydown", session.desktop.resize_modifier, "mousemove", *start, "mousedown", 3)
+    session.xdotool("mousemove", start[0] + 30, start[1] + 30)
+    session.xdotool("mousemove", start[0] + 60, start[1] + 60, "mouseup", 3, "keyup", session.desktop.resize_modifier)
 
 
 def check_minimized_together(session, main, box):
