@@ -14,8 +14,6 @@ from picture import grab
 
 POLL_SECONDS = 0.03
 START_SECONDS = 10
-# Where the pointer waits between clicks, clear of every window: weston draws it into its picture.
-PARKED = (-2, -2)
 
 
 class XWindow:
@@ -147,6 +145,8 @@ class BareX:
     # the modifier with which a right-button drag resizes a window.
     window_keys = ()
     resize_modifier = None
+    # Room on the X screen beside the desktop's own picture.
+    margin = 0
 
     def start(self, session):
         pass
@@ -165,6 +165,15 @@ class BareX:
 
     def click_title(self, window, repeat=1):
         return False
+
+    def drag(self, session, start, end, button=1, modifier=None):
+        """A press at start, a move to end and the release there, in screen coordinates."""
+        held = ("keydown", modifier) if modifier else ()
+        released = ("keyup", modifier) if modifier else ()
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        session.xdotool(*held, "mousemove", *start, "mousedown", button)
+        session.xdotool("mousemove", *middle)
+        session.xdotool("mousemove", *end, "mouseup", button, *released)
 
 
 class Openbox(BareX):
@@ -217,11 +226,6 @@ VIEW = re.compile(r"^\s*View \d+ \(role ([\w-]+|\(null\)), PID (\d+), surface ID
 POSITION = re.compile(r"^\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$")
 OPAQUE = re.compile(r"^\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$")
 TITLED = re.compile(r"^top-level window '(.*)' of ")
-# Qt draws its own frame on weston: a title bar above the window, a thin border on the other sides.
-QT_FRAME = (3, 30, 3, 3)
-# Weston's X11 backend hands its clients the pointer one pixel up and left of where X has it
-# (measured with the game's own pointer events), so a click aimed at one pixel moves by one.
-POINTER_SHIFT = 1
 # How far left of a frame's right edge its buttons may stand.
 BUTTON_ROW = 80
 
@@ -235,9 +239,8 @@ class WestonView:
         self.role = role
         self._title = title
         self.outer = outer
-        left, top, right, bottom = QT_FRAME
-        ox, oy, ox2, oy2 = outer
-        self.inner = opaque if role == "xdg_toplevel" and opaque else (ox + left, oy + top, ox2 - right, oy2 - bottom)
+        # Where Qt draws a frame round the window, the window itself is the opaque part.
+        self.inner = opaque or outer
 
     def _fresh(self):
         for view in self.session.desktop.views(self.session):
@@ -309,11 +312,8 @@ class WestonView:
         session = self.session
         ox, oy, ox2, _ = self.now().outer
         wx, wy, _, _ = self.geometry()
-        grip_x, grip_y = session.desktop.origin[0] + ox + (ox2 - ox) // 3, session.desktop.origin[1] + oy + 15
-        session.xdotool("mousemove", grip_x, grip_y, "mousedown", 1)
-        session.xdotool("mousemove", grip_x + (x - wx) // 2, grip_y + (y - wy) // 2)
-        session.xdotool("mousemove", grip_x + x - wx, grip_y + y - wy, "mouseup", 1)
-        session.desktop.park_pointer(session)
+        grip = ox + (ox2 - ox) // 3, oy + 15
+        session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
         session.wait_until(lambda: self.geometry()[:2] != (wx, wy), START_SECONDS, f"{self._title!r} moved")
 
 
@@ -326,6 +326,10 @@ class Weston:
     x_windows = False
     window_keys = ("super+shift+m", "super+shift+f")
     resize_modifier = "super"
+    # Room beside weston's window, from which the pointer comes in for every click: weston learns
+    # where it is anew each time it enters. Moved within the window only, weston's idea of it
+    # drifts by a pixel now and then.
+    margin = 32
     socket = "velmo-e2e"
 
     def start(self, session):
@@ -355,8 +359,8 @@ class Weston:
         )
         origin = self.output.translate_coords(session.root, 0, 0)
         self.origin = (-origin.x, -origin.y)
-        # Weston follows the pointer only once it has entered its window.
-        session.xdotool("mousemove", self.origin[0] + 1, self.origin[1] + 1)
+        # Keys go to weston wherever the pointer waits.
+        session.xdotool("windowfocus", "--sync", self.output.id)
         self.park_pointer(session)
 
     def _output_window(self, session):
@@ -412,14 +416,29 @@ class Weston:
     def popup_ids(self, session):
         return {v.id for v in self.views(session)}
 
-    def click_output(self, session, x, y, button=1, repeat=1):
+    def _enter(self, session, x, y):
+        """The pointer from beside weston's window straight to (x, y) on its output."""
         ox, oy = self.origin
-        session.xdotool("mousemove", ox + x + POINTER_SHIFT, oy + y + POINTER_SHIFT, "click", "--repeat", repeat, "--delay", 80, button)
+        session.xdotool("mousemove", ox + session.width + self.margin // 2, oy + session.height // 2)
+        session.xdotool("mousemove", ox + x, oy + y)
+
+    def click_output(self, session, x, y, button=1, repeat=1):
+        self._enter(session, x, y)
+        session.xdotool("click", "--repeat", repeat, "--delay", 80, button)
+        self.park_pointer(session)
+
+    def drag(self, session, start, end, button=1, modifier=None):
+        """As on X, in output coordinates."""
+        ox, oy = self.origin
+        self._enter(session, *start)
+        BareX.drag(self, session, (ox + start[0], oy + start[1]), (ox + end[0], oy + end[1]), button, modifier)
         self.park_pointer(session)
 
     def park_pointer(self, session):
+        """In the bottom right corner, which no window of the game covers: weston draws the pointer
+        into its picture wherever it last saw it."""
         ox, oy = self.origin
-        session.xdotool("mousemove", ox + session.width + PARKED[0], oy + session.height + PARKED[1])
+        session.xdotool("mousemove", ox + session.width - 2, oy + session.height - 2)
 
     def click_title(self, window, repeat=1):
         ox, oy, ox2, _ = window.now().outer

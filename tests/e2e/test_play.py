@@ -53,10 +53,13 @@ def solvable_deal(session, main, templates):
 
     def deal():
         nonlocal game_running
-        session.key("F2")
         if game_running:
+            # Back to the ordered board first, so that the next deal cannot be mistaken for the last.
+            session.key("F5")
             main.box().key("Return")
             session.wait_gone(BOX_TITLE)
+            main.wait_board(N, templates, lambda v: v == ordered(N), "the ordered board between deals")
+        session.key("F2")
         game_running = True
         values = main.wait_deal(N, templates, "a 3x3 deal")
         return values if is_even(values) else None

@@ -79,14 +79,9 @@ def check_maximize_routes(session, main, templates):
 
 def resize_drag(session, main):
     """The desktop's modifier held while the right button drags the window's corner outwards."""
-    corner = main.window.size()[0] - 10, main.window.size()[1] - 10
-    x, y, _, _ = main.window.geometry()
-    if session.desktop.wayland:
-        x, y = x + session.desktop.origin[0], y + session.desktop.origin[1]
-    start = x + corner[0], y + corner[1]
-    session.xdotool("keydown", session.desktop.resize_modifier, "mousemove", *start, "mousedown", 3)
-    session.xdotool("mousemove", start[0] + 30, start[1] + 30)
-    session.xdotool("mousemove", start[0] + 60, start[1] + 60, "mouseup", 3, "keyup", session.desktop.resize_modifier)
+    x, y, width, height = main.window.geometry()
+    start = x + width - 10, y + height - 10
+    session.desktop.drag(session, start, (start[0] + 60, start[1] + 60), 3, session.desktop.resize_modifier)
 
 
 def check_minimized_together(session, main, box):
