@@ -50,8 +50,8 @@ Rects ColumnRects(std::int32_t column) {
 }
 
 Rects ClearAreaRects() {
-    const PixelBox clear = CurrentGeometry().ClearArea();
-    return {QRect(QPoint(clear.Left, clear.Top), QPoint(clear.Right - 1, clear.Bottom - 1))};
+    const TRect clear = CurrentGeometry().ClearArea();
+    return {QRect(clear.Left, clear.Top, clear.Right - clear.Left, clear.Bottom - clear.Top)};
 }
 
 // The floor: the rows of each rectangle copied from a picture of the same format.

@@ -43,10 +43,6 @@ BoardGeometry CurrentGeometry() {
     return BoardGeometry(sizes, BoardSize, Window->ClientWidth(), Window->ClientHeight());
 }
 
-PixelPoint BoardOrigin() {
-    return CurrentGeometry().Origin();
-}
-
 void DrawTile(std::int32_t column, std::int32_t row) {
     if (!CanDraw())
         return;
@@ -86,9 +82,8 @@ void DrawBoard() {
     if (!CanDraw())
         return;
     const BoardGeometry geometry = CurrentGeometry();
-    const PixelBox clear = geometry.ClearArea();
     Canvas().Brush.Color = clWhite;
-    Canvas().FillRect({clear.Left, clear.Top, clear.Right, clear.Bottom});
+    Canvas().FillRect(geometry.ClearArea());
     for (std::int32_t c = 0; c < BoardSize; ++c)
         for (std::int32_t r = 0; r < BoardSize; ++r)
             DrawCell(c, r);

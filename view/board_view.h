@@ -15,7 +15,6 @@ void AttachBoardView(TForm& window, TImage& picture);
 // The layout for the current sprites, board size and client size; only while
 // SpritesComplete() and after AttachBoardView.
 BoardGeometry CurrentGeometry();
-PixelPoint BoardOrigin();
 
 // Each draws nothing while the sprite set is incomplete.
 void DrawTile(std::int32_t column, std::int32_t row);

@@ -55,8 +55,8 @@ void TestBoardLayout::positions() {
     ResetBoard(n);
     const BoardGeometry geometry = CurrentGeometry();
 
-    QCOMPARE(BoardOrigin().X, origin);
-    QCOMPARE(BoardOrigin().Y, origin);
+    QCOMPARE(geometry.Cell(0, 0).X, origin);
+    QCOMPARE(geometry.Cell(0, 0).Y, origin);
     const PixelPoint lastCell = geometry.Cell(n - 1, n - 1);
     QCOMPARE(lastCell.X + Tile - 1, boardLast);
     QCOMPARE(lastCell.Y + Tile - 1, boardLast);
@@ -84,7 +84,7 @@ void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard_data() {
 void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard() {
     QFETCH(int, n);
     ResetBoard(n);
-    const PixelBox clear = CurrentGeometry().ClearArea();
+    const TRect clear = CurrentGeometry().ClearArea();
     QCOMPARE(clear.Left, 39);
     QCOMPARE(clear.Top, 39);
     QCOMPARE(clear.Right, 381);
@@ -106,8 +106,8 @@ void TestBoardLayout::hitBoxesIncludeBothEnds() {
         if (arrow.Kind != kind || arrow.Line != line)
             continue;
         ++found;
-        const QRect actual(QPoint(arrow.Box.Left, arrow.Box.Top),
-                           QPoint(arrow.Box.Right, arrow.Box.Bottom));
+        const QRect actual(arrow.Box.Left, arrow.Box.Top, arrow.Box.Right - arrow.Box.Left,
+                           arrow.Box.Bottom - arrow.Box.Top);
         QCOMPARE(actual, box);
         QVERIFY(arrow.Box.Contains(box.left(), box.top()));
         QVERIFY(arrow.Box.Contains(box.right(), box.bottom()));
@@ -128,10 +128,10 @@ void TestBoardLayout::hitBoxesNeverOverlap() {
     QCOMPARE(boxes.size(), std::size_t(4 * n));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const PixelBox& a = boxes[i].Box;
-            const PixelBox& b = boxes[j].Box;
+            const TRect& a = boxes[i].Box;
+            const TRect& b = boxes[j].Box;
             const bool apart =
-                a.Right < b.Left || b.Right < a.Left || a.Bottom < b.Top || b.Bottom < a.Top;
+                a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
             QVERIFY2(apart, qPrintable(QString("boxes %1 and %2").arg(i).arg(j)));
         }
 }
