@@ -17,7 +17,6 @@ namespace {
 const QString ConfirmText = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 const QString SuccessText = QStringLiteral("Головоломка разгадана успешно !");
 constexpr int Picture = 420;
-constexpr size_t LogLength = 16;
 // Ticks, not time: how long the storm waits for the main window before it gives up.
 constexpr int WaitLimit = 5000;
 constexpr int ModalLimit = 500;
