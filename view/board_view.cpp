@@ -44,16 +44,18 @@ BoardGeometry CurrentGeometry() {
 }
 
 void DrawTile(std::int32_t column, std::int32_t row) {
-    if (!CanDraw())
+    if (!CanDraw()) {
         return;
+    }
     const PixelPoint cell = CurrentGeometry().Cell(column, row);
     Canvas().CopyMode = SRCCOPY;
     Canvas().Draw(cell.X, cell.Y, *Sprites.Button);
 }
 
 void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
-    if (value == 0 || !CanDraw())
+    if (value == 0 || !CanDraw()) {
         return;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     std::int32_t width = 0;
@@ -79,14 +81,17 @@ void DrawCell(std::int32_t column, std::int32_t row) {
 }
 
 void DrawBoard() {
-    if (!CanDraw())
+    if (!CanDraw()) {
         return;
+    }
     const BoardGeometry geometry = CurrentGeometry();
     Canvas().Brush.Color = clWhite;
     Canvas().FillRect(geometry.ClearArea());
-    for (std::int32_t c = 0; c < BoardSize; ++c)
-        for (std::int32_t r = 0; r < BoardSize; ++r)
+    for (std::int32_t c = 0; c < BoardSize; ++c) {
+        for (std::int32_t r = 0; r < BoardSize; ++r) {
             DrawCell(c, r);
+        }
+    }
     Canvas().CopyMode = SRCCOPY;
     for (std::int32_t r = 0; r < BoardSize; ++r) {
         const PixelPoint left = geometry.LeftArrow(r);

@@ -44,18 +44,22 @@ Box HitBox(int size, Arrow arrow) {
 
 GameState GameState::Current() {
     GameState state;
-    for (int c = 0; c < MaxBoardSize; ++c)
-        for (int r = 0; r < MaxBoardSize; ++r)
+    for (int c = 0; c < MaxBoardSize; ++c) {
+        for (int r = 0; r < MaxBoardSize; ++r) {
             state.cells[c][r] = Board[c][r];
+        }
+    }
     state.size = BoardSize;
     state.active = GameActive;
     return state;
 }
 
 void GameState::StoreCorner() const {
-    for (int c = 0; c < size; ++c)
-        for (int r = 0; r < size; ++r)
+    for (int c = 0; c < size; ++c) {
+        for (int r = 0; r < size; ++r) {
             Board[c][r] = cells[c][r];
+        }
+    }
 }
 
 std::optional<Arrow> ArrowAt(int size, QPoint at) {
@@ -63,8 +67,9 @@ std::optional<Arrow> ArrowAt(int size, QPoint at) {
         for (int line = 0; line < size; ++line) {
             const Box box = HitBox(size, {side, line});
             if (box.left <= at.x() && at.x() <= box.right && box.top <= at.y() &&
-                at.y() <= box.bottom)
+                at.y() <= box.bottom) {
                 return Arrow{side, line};
+            }
         }
     }
     return std::nullopt;
@@ -98,29 +103,37 @@ void Turn(GameState& state, Arrow arrow) {
         line.push_back(row ? &state.cells[i][arrow.line] : &state.cells[arrow.line][i]);
     }
     std::vector<std::int32_t> values;
-    for (const std::int32_t* cell : line)
+    for (const std::int32_t* cell : line) {
         values.push_back(*cell);
+    }
     // Left and up bring the second cell to the front.
-    if (arrow.side == Side::Left || arrow.side == Side::Up)
+    if (arrow.side == Side::Left || arrow.side == Side::Up) {
         std::rotate(values.begin(), values.begin() + 1, values.end());
-    else
+    } else {
         std::rotate(values.rbegin(), values.rbegin() + 1, values.rend());
-    for (int i = 0; i < n; ++i)
+    }
+    for (int i = 0; i < n; ++i) {
         *line[i] = values[i];
+    }
 }
 
 void Order(GameState& state, int size) {
     state.size = size;
-    for (int r = 0; r < size; ++r)
-        for (int c = 0; c < size; ++c)
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             state.cells[c][r] = r * size + c + 1;
+        }
+    }
 }
 
 bool InOrder(const GameState& state) {
-    for (int r = 0; r < state.size; ++r)
-        for (int c = 0; c < state.size; ++c)
-            if (state.cells[c][r] != r * state.size + c + 1)
+    for (int r = 0; r < state.size; ++r) {
+        for (int c = 0; c < state.size; ++c) {
+            if (state.cells[c][r] != r * state.size + c + 1) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -131,10 +144,12 @@ std::string PermutationFault(const GameState& state) {
         for (int r = 0; r < state.size; ++r) {
             const std::int32_t v = state.cells[c][r];
             const std::string where = "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
-            if (v < 1 || v > count)
+            if (v < 1 || v > count) {
                 return "cell " + where + " holds " + std::to_string(v);
-            if (seen[static_cast<size_t>(v)])
+            }
+            if (seen[static_cast<size_t>(v)]) {
                 return "cell " + where + " repeats " + std::to_string(v);
+            }
             seen[static_cast<size_t>(v)] = true;
         }
     }

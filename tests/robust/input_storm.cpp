@@ -30,14 +30,18 @@ QWidget* PictureWidget() {
 }
 
 BoxKind Classify(const ModalWindow& modal) {
-    if (modal.text.isEmpty() && modal.title == QStringLiteral("Помощь"))
+    if (modal.text.isEmpty() && modal.title == QStringLiteral("Помощь")) {
         return BoxKind::Help;
-    if (modal.text.isEmpty() && modal.title == QStringLiteral("О программе"))
+    }
+    if (modal.text.isEmpty() && modal.title == QStringLiteral("О программе")) {
         return BoxKind::About;
-    if (modal.title == QStringLiteral("Velmo") && modal.text == ConfirmText)
+    }
+    if (modal.title == QStringLiteral("Velmo") && modal.text == ConfirmText) {
         return BoxKind::Confirm;
-    if (modal.title == QStringLiteral("Velmo") && modal.text == SuccessText)
+    }
+    if (modal.title == QStringLiteral("Velmo") && modal.text == SuccessText) {
         return BoxKind::Success;
+    }
     return BoxKind::Error;
 }
 
@@ -53,19 +57,23 @@ std::string Name(Answer answer) {
 
 std::string Names(const std::vector<BoxKind>& kinds) {
     std::string text = "[";
-    for (BoxKind kind : kinds)
+    for (BoxKind kind : kinds) {
         text += (text.size() > 1 ? ", " : "") + Name(kind);
+    }
     return text + "]";
 }
 
 std::string KeyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     std::string name;
-    if (modifiers & Qt::ShiftModifier)
+    if (modifiers & Qt::ShiftModifier) {
         name += "Shift+";
-    if (modifiers & Qt::ControlModifier)
+    }
+    if (modifiers & Qt::ControlModifier) {
         name += "Ctrl+";
-    if (modifiers & Qt::AltModifier)
+    }
+    if (modifiers & Qt::AltModifier) {
         name += "Alt+";
+    }
     return name + "F" + std::to_string(key - Qt::Key_F1 + 1);
 }
 
@@ -96,27 +104,33 @@ int InputStorm::Below(int n) {
 }
 
 void InputStorm::Fail(const std::string& what) {
-    if (!failure_.isEmpty())
+    if (!failure_.isEmpty()) {
         return;
+    }
     std::string text = what + "\nthe last inputs, oldest first:";
-    for (const std::string& line : log_)
+    for (const std::string& line : log_) {
         text += "\n  " + line;
+    }
     failure_ = QString::fromStdString(text);
 }
 
 bool InputStorm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
         return false;
-    if (!watched->isWidgetType())
+    }
+    if (!watched->isWidgetType()) {
         return false;
+    }
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || window->windowModality() == Qt::NonModal)
+    if (!window->isWindow() || window->windowModality() == Qt::NonModal) {
         return false;
+    }
     if (event->type() == QEvent::Show && !open_.count(window)) {
         const ModalWindow modal = DescribeWindow(window);
         const BoxKind kind = Classify(modal);
-        if (kind == BoxKind::Error && !started_)
+        if (kind == BoxKind::Error && !started_) {
             startErrors_ << modal.title + QStringLiteral(": ") + modal.text;
+        }
         boxes_.push_back({kind, modal.text});
         open_[window] = boxes_.size() - 1;
     } else if (event->type() == QEvent::Hide) {
@@ -141,8 +155,9 @@ bool InputStorm::Step() {
         return false;
     }
     if (!GameSettled()) {
-        if (++waitTicks_ > WaitLimit)
+        if (++waitTicks_ > WaitLimit) {
             Fail("the main window is not the active window");
+        }
         return true;
     }
     waitTicks_ = 0;
@@ -152,20 +167,22 @@ bool InputStorm::Step() {
     if (inputsLeft_ == 0) {
         log_.push_back("the main window's close box");
         RequestClose(MainWindow());
-        if (!boxes_.empty())
+        if (!boxes_.empty()) {
             Fail("closing the main window showed " + Name(boxes_.front().kind));
+        }
         finished_ = failure_.isEmpty();
         return false;
     }
     --inputsLeft_;
     ++stats_.inputs;
     const double choice = Unit();
-    if (choice < 0.55)
+    if (choice < 0.55) {
         Press();
-    else if (choice < 0.985)
+    } else if (choice < 0.985) {
         Key();
-    else
+    } else {
         Win();
+    }
     return true;
 }
 
@@ -195,8 +212,9 @@ void InputStorm::Press() {
     GameState expected = before;
     std::vector<BoxKind> boxes;
     for (int press = 0; press < (twice ? 2 : 1); ++press) {
-        if (!arrowsTurn_ || !Turns(button) || !expected.active)
+        if (!arrowsTurn_ || !Turns(button) || !expected.active) {
             continue;
+        }
         if (const auto arrow = ArrowAt(expected.size, at)) {
             Turn(expected, *arrow);
             ++stats_.turns;
@@ -290,9 +308,11 @@ void InputStorm::Command(Qt::Key key, const std::string& name) {
         expected.active = 1;
         // The deal is the clock's: take the corner as dealt, the checks look at what it holds.
         const GameState after = GameState::Current();
-        for (int c = 0; c < expected.size; ++c)
-            for (int r = 0; r < expected.size; ++r)
+        for (int c = 0; c < expected.size; ++c) {
+            for (int r = 0; r < expected.size; ++r) {
                 expected.cells[c][r] = after.cells[c][r];
+            }
+        }
     } else {
         expected.active = 0;
         Order(expected, 3 + (key - Qt::Key_F5));
@@ -303,12 +323,14 @@ void InputStorm::Command(Qt::Key key, const std::string& name) {
 void InputStorm::CheckAfter(const GameState& before, const GameState& expected,
                             const std::vector<BoxKind>& boxes) {
     std::vector<BoxKind> seen;
-    for (const Box& box : boxes_)
+    for (const Box& box : boxes_) {
         seen.push_back(box.kind);
+    }
     if (seen != boxes) {
         std::string texts;
-        for (const Box& box : boxes_)
+        for (const Box& box : boxes_) {
             texts += " \"" + box.text.toStdString() + "\"";
+        }
         Fail("boxes " + Names(boxes) + " expected, " + Names(seen) + " came up" + texts);
         return;
     }
@@ -357,8 +379,9 @@ void InputStorm::CheckAfter(const GameState& before, const GameState& expected,
         return;
     }
     const bool hintsShown = MainForm->Label1->Visible() || MainForm->Label2->Visible();
-    if (hintsShown == commanded_)
+    if (hintsShown == commanded_) {
         Fail(commanded_ ? "a hint label is shown after a command" : "a hint label went early");
+    }
 }
 
 void InputStorm::OnModal(const ModalWindow& modal) {
@@ -371,14 +394,16 @@ void InputStorm::OnModal(const ModalWindow& modal) {
     }
     const BoxKind kind = Classify(modal);
     if (kind == BoxKind::Error) {
-        if (started_)
+        if (started_) {
             Fail("an error box came up: " + modal.text.toStdString());
+        }
         lastAnswer_ = Answer::Ok;
         Give(modal, Answer::Ok);
         return;
     }
-    if (started_ && Unit() < 0.2)
+    if (started_ && Unit() < 0.2) {
         Probe(modal);
+    }
     const double choice = Unit();
     Answer answer;
     switch (kind) {
@@ -416,7 +441,8 @@ void InputStorm::Probe(const ModalWindow& modal) {
     ++stats_.blockedProbes;
     const GameState after = GameState::Current();
     if (after.cells != before.cells || after.size != before.size || after.active != before.active ||
-        boxes_.size() != boxesBefore)
+        boxes_.size() != boxesBefore) {
         Fail("input reached the main window while the " + modal.title.toStdString() +
              " window was open");
+    }
 }

@@ -77,8 +77,9 @@ void TestBoardLayout::positions() {
 
 void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard_data() {
     QTest::addColumn<int>("n");
-    for (int n = 3; n <= MaxBoardSize; ++n)
+    for (int n = 3; n <= MaxBoardSize; ++n) {
         QTest::addRow("%dx%d", n, n) << n;
+    }
 }
 
 void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard() {
@@ -103,8 +104,9 @@ void TestBoardLayout::hitBoxesIncludeBothEnds() {
     ResetBoard(n);
     int found = 0;
     for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
-        if (arrow.Kind != kind || arrow.Line != line)
+        if (arrow.Kind != kind || arrow.Line != line) {
             continue;
+        }
         ++found;
         const QRect actual(arrow.Box.Left, arrow.Box.Top, arrow.Box.Right - arrow.Box.Left,
                            arrow.Box.Bottom - arrow.Box.Top);
@@ -126,7 +128,7 @@ void TestBoardLayout::hitBoxesNeverOverlap() {
     ResetBoard(n);
     const std::vector<ArrowHitBox> boxes = CurrentGeometry().HitBoxes();
     QCOMPARE(boxes.size(), std::size_t(4 * n));
-    for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const TRect& a = boxes[i].Box;
             const TRect& b = boxes[j].Box;
@@ -134,6 +136,7 @@ void TestBoardLayout::hitBoxesNeverOverlap() {
                 a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
             QVERIFY2(apart, qPrintable(QString("boxes %1 and %2").arg(i).arg(j)));
         }
+    }
 }
 
 VELMO_TEST_MAIN(TestBoardLayout)
