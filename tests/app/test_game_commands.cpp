@@ -21,8 +21,8 @@ namespace {
 const QString Question = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 
 struct Command {
-    TMenuItem* item;
-    Qt::Key key;
+    TMenuItem* Item;
+    Qt::Key Key;
 };
 
 Command CommandNamed(const QString& name) {
@@ -148,9 +148,9 @@ void TestGameCommands::commandFromEachState() {
 
     const Command run = CommandNamed(command);
     if (byKey) {
-        PressKey(MainForm->Widget(), run.key);
+        PressKey(MainForm->Widget(), run.Key);
     } else {
-        run.item->Action()->trigger();
+        run.Item->Action()->trigger();
     }
 
     const QList<ShownBox> boxes = TakeShownBoxes();

@@ -61,19 +61,19 @@ void ClickButton(QWidget* window, const QString& caption) {
 void Give(const ModalWindow& modal, Answer answer) {
     switch (answer) {
     case Answer::Yes:
-        ClickButton(modal.widget, QStringLiteral("Да"));
+        ClickButton(modal.Widget, QStringLiteral("Да"));
         break;
     case Answer::No:
-        ClickButton(modal.widget, QStringLiteral("Нет"));
+        ClickButton(modal.Widget, QStringLiteral("Нет"));
         break;
     case Answer::Ok:
-        ClickButton(modal.widget, QStringLiteral("OK"));
+        ClickButton(modal.Widget, QStringLiteral("OK"));
         break;
     case Answer::CloseBox:
-        RequestClose(modal.widget);
+        RequestClose(modal.Widget);
         break;
     case Answer::Escape:
-        PressKey(modal.widget, Qt::Key_Escape);
+        PressKey(modal.Widget, Qt::Key_Escape);
         break;
     }
 }
@@ -87,7 +87,7 @@ ModalWindow DescribeWindow(QWidget* window) {
                 lines << label->text();
             }
         }
-        described.text = lines.join(QLatin1Char('\n'));
+        described.Text = lines.join(QLatin1Char('\n'));
     }
     return described;
 }
@@ -118,10 +118,10 @@ void UiDriver::Tick() {
     ModalWindow modal;
     if (FindModal(modal)) {
         // A window answered further up the stack may stay up until its loop has ended.
-        if (std::find(answering_.begin(), answering_.end(), modal.widget) != answering_.end()) {
+        if (std::find(answering_.begin(), answering_.end(), modal.Widget) != answering_.end()) {
             return;
         }
-        answering_.push_back(modal.widget);
+        answering_.push_back(modal.Widget);
         onModal_(modal);
         answering_.pop_back();
         return;

@@ -12,10 +12,10 @@
 
 // A window that holds the program modally: a message box or a form shown with ShowModal.
 struct ModalWindow {
-    QWidget* widget = nullptr;
-    QString title;
+    QWidget* Widget = nullptr;
+    QString Title;
     // A message box's message; empty for a form.
-    QString text;
+    QString Text;
 };
 
 enum class Answer { Yes, No, Ok, CloseBox, Escape };
