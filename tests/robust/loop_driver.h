@@ -37,8 +37,6 @@ public:
 
     // Ticks begin with the next event loop that runs, a modal one included.
     void Start();
-    bool Running() const { return running_; }
-    void Stop() { running_ = false; }
 
 private:
     void Tick();
