@@ -49,11 +49,11 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    if (ClientHeight() != 420) {
-        SetClientHeight(420);
+    if (ClientHeight() != MainClientSize) {
+        SetClientHeight(MainClientSize);
     }
-    if (ClientWidth() != 420) {
-        SetClientWidth(420);
+    if (ClientWidth() != MainClientSize) {
+        SetClientWidth(MainClientSize);
     }
     AttachBoardView(*this, *Image);
     LoadSprites();

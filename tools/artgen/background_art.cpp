@@ -12,6 +12,9 @@ namespace artgen {
 
 namespace {
 
+// The main window's client size (MainClientSize). The frame and its shadow must stay outside
+// the area the board view clears, which a board of MaxBoardSize sets: 39 pixels in from each
+// edge with the shipped sprites.
 constexpr int PictureSize = 420;
 constexpr int FrameWidth = 20;
 constexpr int BandWidth = 7;
