@@ -43,6 +43,10 @@ BoardGeometry CurrentGeometry() {
     return BoardGeometry(sizes, BoardSize, Window->ClientWidth(), Window->ClientHeight());
 }
 
+PixelPoint BoardOrigin() {
+    return CurrentGeometry().Cell(0, 0);
+}
+
 void DrawTile(std::int32_t column, std::int32_t row) {
     if (!CanDraw()) {
         return;

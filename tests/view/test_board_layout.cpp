@@ -55,8 +55,8 @@ void TestBoardLayout::positions() {
     ResetBoard(n);
     const BoardGeometry geometry = CurrentGeometry();
 
-    QCOMPARE(geometry.Cell(0, 0).X, origin);
-    QCOMPARE(geometry.Cell(0, 0).Y, origin);
+    QCOMPARE(BoardOrigin().X, origin);
+    QCOMPARE(BoardOrigin().Y, origin);
     const PixelPoint lastCell = geometry.Cell(n - 1, n - 1);
     QCOMPARE(lastCell.X + Tile - 1, boardLast);
     QCOMPARE(lastCell.Y + Tile - 1, boardLast);
