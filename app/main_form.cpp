@@ -49,10 +49,12 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
 }
 
 void TMainForm::FormCreate(TObject*) {
-    if (ClientHeight() != 420)
-        SetClientHeight(420);
-    if (ClientWidth() != 420)
-        SetClientWidth(420);
+    if (ClientHeight() != MainClientSize) {
+        SetClientHeight(MainClientSize);
+    }
+    if (ClientWidth() != MainClientSize) {
+        SetClientWidth(MainClientSize);
+    }
     AttachBoardView(*this, *Image);
     LoadSprites();
     ResetBoard(4);
@@ -92,8 +94,9 @@ bool TMainForm::MayDropGame() {
 
 void TMainForm::NewGameClick(TObject*) {
     HideHints();
-    if (!MayDropGame())
+    if (!MayDropGame()) {
         return;
+    }
     SeedGenerator();
     DealBoard();
     GameActive = 1;
@@ -102,8 +105,9 @@ void TMainForm::NewGameClick(TObject*) {
 
 void TMainForm::ShowOrderedBoard(int size) {
     HideHints();
-    if (!MayDropGame())
+    if (!MayDropGame()) {
         return;
+    }
     GameActive = 0;
     ResetBoard(size);
     DrawBoard();

@@ -27,9 +27,10 @@ QImage MakePicture() {
     picture.fill(QColor(32, 64, 0));
     QPainter painter(&picture);
     painter.fillRect(Frame, Frame, Side - 2 * Frame, Side - 2 * Frame, Qt::white);
-    for (int c = 0; c < Cells; ++c)
+    for (int c = 0; c < Cells; ++c) {
         painter.fillRect(Strip.left() + c * Cell, Strip.top(), Cell, Cell,
                          QColor(60 * c, 255 - 60 * c, 128));
+    }
     return picture;
 }
 
@@ -43,8 +44,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& rect : event->region())
+        for (const QRect& rect : event->region()) {
             painter.drawImage(rect, picture_, rect);
+        }
     }
 
     // Like a turn of the row: the strip moves one cell to the left, wrapping round.
@@ -62,8 +64,9 @@ private:
 
 void AddMenu(QMenuBar& bar, const QString& title, const QStringList& items) {
     QMenu* menu = bar.addMenu(title);
-    for (const QString& item : items)
+    for (const QString& item : items) {
         menu->addAction(item);
+    }
 }
 
 } // namespace

@@ -12,8 +12,9 @@
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     // The drawing needs the real picture and canvas, not a screen.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application(argc, argv);

@@ -37,38 +37,42 @@ QRect CellRect(std::int32_t column, std::int32_t row) {
 
 Rects RowRects(std::int32_t row) {
     Rects rects;
-    for (std::int32_t c = 0; c < BoardSize; ++c)
+    for (std::int32_t c = 0; c < BoardSize; ++c) {
         rects.push_back(CellRect(c, row));
+    }
     return rects;
 }
 
 Rects ColumnRects(std::int32_t column) {
     Rects rects;
-    for (std::int32_t r = 0; r < BoardSize; ++r)
+    for (std::int32_t r = 0; r < BoardSize; ++r) {
         rects.push_back(CellRect(column, r));
+    }
     return rects;
 }
 
 Rects ClearAreaRects() {
-    const PixelBox clear = CurrentGeometry().ClearArea();
-    return {QRect(QPoint(clear.Left, clear.Top), QPoint(clear.Right - 1, clear.Bottom - 1))};
+    const TRect clear = CurrentGeometry().ClearArea();
+    return {QRect(clear.Left, clear.Top, clear.Right - clear.Left, clear.Bottom - clear.Top)};
 }
 
 // The floor: the rows of each rectangle copied from a picture of the same format.
 void CopyRects(QImage& target, const QImage& source, const Rects& rects) {
     for (const QRect& rect : rects) {
         const size_t bytes = static_cast<size_t>(rect.width()) * sizeof(QRgb);
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
             std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y)) + rect.left(),
                         reinterpret_cast<const QRgb*>(source.constScanLine(y)) + rect.left(),
                         bytes);
+        }
     }
 }
 
 std::int64_t Pixels(const Rects& rects) {
     std::int64_t pixels = 0;
-    for (const QRect& rect : rects)
+    for (const QRect& rect : rects) {
         pixels += static_cast<std::int64_t>(rect.width()) * rect.height();
+    }
     return pixels;
 }
 
@@ -79,13 +83,16 @@ bool DrawsOnlyInside(const std::function<void()>& draw, const Rects& rects) {
     Picture().fill(Marker);
     draw();
     QRegion inside;
-    for (const QRect& rect : rects)
+    for (const QRect& rect : rects) {
         inside += rect;
+    }
     bool only = true;
-    for (int y = 0; y < Picture().height() && only; ++y)
-        for (int x = 0; x < Picture().width() && only; ++x)
+    for (int y = 0; y < Picture().height() && only; ++y) {
+        for (int x = 0; x < Picture().width() && only; ++x) {
             only = inside.contains(QPoint(x, y)) ||
                    reinterpret_cast<const QRgb*>(Picture().constScanLine(y))[x] == Marker;
+        }
+    }
     Picture() = saved;
     return only;
 }
@@ -94,11 +101,12 @@ bool DrawsOnlyInside(const std::function<void()>& draw, const Rects& rects) {
 // Iteration i draws with rects[i % rects.size()].
 void AgainstFloor(benchmark::State& state, const std::function<void(size_t)>& draw,
                   const std::vector<Rects>& rects) {
-    for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t i = 0; i < rects.size(); ++i) {
         if (!DrawsOnlyInside([&] { draw(i); }, rects[i])) {
             state.SkipWithError("the drawing changes pixels outside its floor's rectangles");
             return;
         }
+    }
     const QImage source = Picture().copy();
     size_t i = 0;
     const Clock::time_point drawStart = Clock::now();
@@ -117,8 +125,9 @@ void AgainstFloor(benchmark::State& state, const std::function<void(size_t)>& dr
         benchmark::ClobberMemory();
     }
     const Clock::duration floor = Clock::now() - floorStart;
-    for (size_t k = 0; k < iterations; ++k)
+    for (size_t k = 0; k < iterations; ++k) {
         pixels += Pixels(rects[k % rects.size()]);
+    }
 
     const double floorNs = std::chrono::duration<double, std::nano>(floor).count();
     state.counters["floor_ns"] = floorNs / static_cast<double>(iterations);
@@ -147,11 +156,12 @@ void BM_DrawCell(benchmark::State& state) {
     ShowOrdered(static_cast<std::int32_t>(state.range(0)));
     std::vector<Rects> rects;
     std::vector<std::pair<std::int32_t, std::int32_t>> cells;
-    for (std::int32_t r = 0; r < BoardSize; ++r)
+    for (std::int32_t r = 0; r < BoardSize; ++r) {
         for (std::int32_t c = 0; c < BoardSize; ++c) {
             cells.emplace_back(c, r);
             rects.push_back({CellRect(c, r)});
         }
+    }
     AgainstFloor(
         state, [&](size_t i) { DrawCell(cells[i].first, cells[i].second); }, rects);
     ShowOrdered(4);
@@ -176,8 +186,9 @@ void BM_TurnAndRedraw(benchmark::State& state, Line line) {
     const PixelPoint press = ArrowCentre(line);
     const Rects rects = line == Line::Row ? RowRects(0) : ColumnRects(0);
     AgainstFloor(state, [&](size_t) { PressBoard(press.X, press.Y); }, {rects});
-    if (IsSolved())
+    if (IsSolved()) {
         state.SkipWithError("the board was solved during the run");
+    }
     ShowOrdered(4);
 }
 BENCHMARK_CAPTURE(BM_TurnAndRedraw, Row, Line::Row)

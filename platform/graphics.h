@@ -2,6 +2,8 @@
 // Bitmaps and the canvas the board is drawn on, with the two raster operations it uses.
 #pragma once
 
+#include "platform/rect.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -17,14 +19,6 @@ constexpr TColor clWhite = 0xFFFFFF;
 enum TCopyMode : std::uint32_t {
     SRCCOPY = 0x00CC0020,  // destination = source
     SRCPAINT = 0x00EE0086, // destination = destination OR source
-};
-
-// Right and Bottom are exclusive.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
 };
 
 class TBitmap {

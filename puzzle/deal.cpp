@@ -52,14 +52,14 @@ void SwapOneAndTwo(std::int32_t (&slots)[SlotCount], std::int32_t total) {
 } // namespace
 
 void SeedGenerator() {
-    CurrentSource().seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    CurrentSource().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
 
 std::int32_t RandomBelow(std::int32_t n) {
     if (n == 0) {
         return 0;
     }
-    return CurrentSource().next() % n;
+    return CurrentSource().Next() % n;
 }
 
 void DealBoard() {

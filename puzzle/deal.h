@@ -14,10 +14,10 @@ std::int32_t RandomBelow(std::int32_t n);
 // always one that the turns can bring into order.
 void DealBoard();
 
-// The generator seam: `next` yields non-negative values below 2^31, `seed` restarts it.
+// The generator seam: `Next` yields non-negative values below 2^31, `Seed` restarts it.
 struct RandomSource {
-    std::function<void(std::uint32_t)> seed;
-    std::function<std::int32_t()> next;
+    std::function<void(std::uint32_t)> Seed;
+    std::function<std::int32_t()> Next;
 };
 // Replaces the program-wide generator (tests); returns the one it replaced.
 RandomSource ReplaceRandomSource(RandomSource source);

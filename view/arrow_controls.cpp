@@ -10,13 +10,15 @@
 namespace {
 
 void RedrawRow(std::int32_t row) {
-    for (std::int32_t c = 0; c < BoardSize; ++c)
+    for (std::int32_t c = 0; c < BoardSize; ++c) {
         DrawCell(c, row);
+    }
 }
 
 void RedrawColumn(std::int32_t column) {
-    for (std::int32_t r = 0; r < BoardSize; ++r)
+    for (std::int32_t r = 0; r < BoardSize; ++r) {
         DrawCell(column, r);
+    }
 }
 
 void Turn(const ArrowHitBox& arrow) {
@@ -43,12 +45,15 @@ void Turn(const ArrowHitBox& arrow) {
 } // namespace
 
 void PressBoard(std::int32_t X, std::int32_t Y) {
-    if (GameActive == 0 || !SpritesComplete())
+    if (GameActive == 0 || !SpritesComplete()) {
         return;
+    }
     // Every arrow is tested against the same point, even after a hit.
-    for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes())
-        if (arrow.Box.Contains(X, Y))
+    for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
+        if (arrow.Box.Contains(X, Y)) {
             Turn(arrow);
+        }
+    }
     if (IsSolved()) {
         GameActive = 0;
         Application->MessageBox("Головоломка разгадана успешно !", "Velmo", MB_OK);

@@ -8,7 +8,9 @@
 
 namespace {
 constexpr std::int32_t ArrowGap = 10;
-}
+// A press on the pixel just past an arrow's right or bottom edge still turns its line.
+constexpr std::int32_t HitBoxOverhang = 1;
+} // namespace
 
 BoardGeometry::BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize,
                              std::int32_t clientWidth, std::int32_t clientHeight)
@@ -40,7 +42,7 @@ PixelPoint BoardGeometry::DownArrow(std::int32_t column) const {
     return {up.X, up.Y + s_.ButtonHeight * n_ + s_.UpHeight + 2 * ArrowGap};
 }
 
-PixelBox BoardGeometry::ClearArea() const {
+TRect BoardGeometry::ClearArea() const {
     const std::int32_t left =
         (clientWidth_ - MaxBoardSize * s_.ButtonWidth) / 2 - (s_.LeftWidth + ArrowGap);
     const std::int32_t top =
@@ -53,7 +55,7 @@ std::vector<ArrowHitBox> BoardGeometry::HitBoxes() const {
     std::vector<ArrowHitBox> boxes;
     boxes.reserve(static_cast<std::size_t>(4 * n_));
     const auto box = [](PixelPoint at, std::int32_t width, std::int32_t height) {
-        return PixelBox{at.X, at.Y, at.X + width, at.Y + height};
+        return TRect{at.X, at.Y, at.X + width + HitBoxOverhang, at.Y + height + HitBoxOverhang};
     };
     for (std::int32_t r = 0; r < n_; ++r) {
         boxes.push_back({ArrowKind::RowLeft, r, box(LeftArrow(r), s_.LeftWidth, s_.LeftHeight)});

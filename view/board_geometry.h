@@ -3,6 +3,8 @@
 // the window's client size. Pure arithmetic: every division by 2 truncates toward zero.
 #pragma once
 
+#include "platform/rect.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,20 +18,12 @@ struct PixelPoint {
     std::int32_t X, Y;
 };
 
-// Both edges inclusive.
-struct PixelBox {
-    std::int32_t Left, Top, Right, Bottom;
-    bool Contains(std::int32_t x, std::int32_t y) const {
-        return Left <= x && x <= Right && Top <= y && y <= Bottom;
-    }
-};
-
 enum class ArrowKind { RowLeft, RowRight, ColumnUp, ColumnDown };
 
 struct ArrowHitBox {
     ArrowKind Kind;
     std::int32_t Line; // the row or column it turns
-    PixelBox Box;
+    TRect Box;
 };
 
 class BoardGeometry {
@@ -37,17 +31,17 @@ public:
     BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize, std::int32_t clientWidth,
                   std::int32_t clientHeight);
 
-    PixelPoint Origin() const { return {x0_, y0_}; }
     PixelPoint Cell(std::int32_t column, std::int32_t row) const;
     PixelPoint LeftArrow(std::int32_t row) const;
     PixelPoint RightArrow(std::int32_t row) const;
     PixelPoint UpArrow(std::int32_t column) const;
     PixelPoint DownArrow(std::int32_t column) const;
-    // Laid out for the largest board whatever the size, so that a smaller board drawn after
-    // a larger one leaves nothing of it. Right and bottom exclusive.
-    PixelBox ClearArea() const;
+    // Laid out for a board of MaxBoardSize whatever the size, so that a smaller board drawn
+    // after a larger one leaves nothing of it.
+    TRect ClearArea() const;
     // In the order a press tests them: every row (left, then right) before any column (up,
-    // then down). Each box is one pixel wider and taller than its sprite.
+    // then down). Each box is one pixel wider and taller than its sprite: a press on the
+    // pixel just past the sprite's right or bottom edge still turns the line.
     std::vector<ArrowHitBox> HitBoxes() const;
 
 private:

@@ -44,20 +44,22 @@ BoardGeometry CurrentGeometry() {
 }
 
 PixelPoint BoardOrigin() {
-    return CurrentGeometry().Origin();
+    return CurrentGeometry().Cell(0, 0);
 }
 
 void DrawTile(std::int32_t column, std::int32_t row) {
-    if (!CanDraw())
+    if (!CanDraw()) {
         return;
+    }
     const PixelPoint cell = CurrentGeometry().Cell(column, row);
     Canvas().CopyMode = SRCCOPY;
     Canvas().Draw(cell.X, cell.Y, *Sprites.Button);
 }
 
 void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
-    if (value == 0 || !CanDraw())
+    if (value == 0 || !CanDraw()) {
         return;
+    }
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     std::int32_t width = 0;
@@ -83,15 +85,17 @@ void DrawCell(std::int32_t column, std::int32_t row) {
 }
 
 void DrawBoard() {
-    if (!CanDraw())
+    if (!CanDraw()) {
         return;
+    }
     const BoardGeometry geometry = CurrentGeometry();
-    const PixelBox clear = geometry.ClearArea();
     Canvas().Brush.Color = clWhite;
-    Canvas().FillRect({clear.Left, clear.Top, clear.Right, clear.Bottom});
-    for (std::int32_t c = 0; c < BoardSize; ++c)
-        for (std::int32_t r = 0; r < BoardSize; ++r)
+    Canvas().FillRect(geometry.ClearArea());
+    for (std::int32_t c = 0; c < BoardSize; ++c) {
+        for (std::int32_t r = 0; r < BoardSize; ++r) {
             DrawCell(c, r);
+        }
+    }
     Canvas().CopyMode = SRCCOPY;
     for (std::int32_t r = 0; r < BoardSize; ++r) {
         const PixelPoint left = geometry.LeftArrow(r);

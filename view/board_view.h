@@ -15,6 +15,7 @@ void AttachBoardView(TForm& window, TImage& picture);
 // The layout for the current sprites, board size and client size; only while
 // SpritesComplete() and after AttachBoardView.
 BoardGeometry CurrentGeometry();
+// The top-left corner of cell (0, 0).
 PixelPoint BoardOrigin();
 
 // Each draws nothing while the sprite set is incomplete.

@@ -38,14 +38,16 @@ void ReleaseSprites() {
     Sprites.Up.reset();
     Sprites.Down.reset();
     Sprites.Button.reset();
-    for (auto& digit : Sprites.Digits)
+    for (auto& digit : Sprites.Digits) {
         digit.reset();
+    }
 }
 
 bool SpritesComplete() {
     bool complete = Loaded(Sprites.Left) && Loaded(Sprites.Right) && Loaded(Sprites.Up) &&
                     Loaded(Sprites.Down) && Loaded(Sprites.Button);
-    for (const auto& digit : Sprites.Digits)
+    for (const auto& digit : Sprites.Digits) {
         complete = complete && Loaded(digit);
+    }
     return complete;
 }

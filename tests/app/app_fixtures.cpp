@@ -37,15 +37,18 @@ int RunLoopAfter(const std::function<void()>& action) {
 
 QList<int> BoardCells() {
     QList<int> cells;
-    for (int row = 0; row < BoardSize; ++row)
-        for (int column = 0; column < BoardSize; ++column)
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int column = 0; column < BoardSize; ++column) {
             cells << Board[column][row];
+        }
+    }
     return cells;
 }
 
 QList<int> OrderedCells(int size) {
     QList<int> cells;
-    for (int value = 1; value <= size * size; ++value)
+    for (int value = 1; value <= size * size; ++value) {
         cells << value;
+    }
     return cells;
 }

@@ -26,8 +26,9 @@ void TestClosingMainWindow::closingReleasesTheSpritesAndEndsTheLoop() {
     QVERIFY(TakeShownBoxes().isEmpty());
     QVERIFY(!MainForm->Widget()->isVisible());
     QVERIFY(!Sprites.Left && !Sprites.Right && !Sprites.Up && !Sprites.Down && !Sprites.Button);
-    for (const auto& digit : Sprites.Digits)
+    for (const auto& digit : Sprites.Digits) {
         QVERIFY(!digit);
+    }
 }
 
 VELMO_TEST_MAIN(TestClosingMainWindow)

@@ -44,10 +44,11 @@ QRect Geometry(const TControl* control) {
 
 // Opens the window the way the player does: F1 for Help, the menu item for About.
 void OpenFromMainWindow(const QString& name) {
-    if (name == "help")
+    if (name == "help") {
         PressKey(MainForm->Widget(), Qt::Key_F1);
-    else
+    } else {
         MainForm->AboutGame->Action()->trigger();
+    }
 }
 
 void CheckDialogFrame(const TForm* form) {
@@ -137,22 +138,25 @@ void TestDialogs::helpTextHeadingsAndRules() {
     QFETCH(int, hyphens);
 
     QStringList lines;
-    for (const std::string& line : HelpForm->Memo->Lines())
+    for (const std::string& line : HelpForm->Memo->Lines()) {
         lines << QString::fromStdString(line);
+    }
     QCOMPARE(lines.size(), 40);
     const int at = lines.indexOf(Spaces(6) + heading);
     QVERIFY2(at >= 0, qPrintable(heading));
     QCOMPARE(lines.value(at + 1), Spaces(6) + QString(hyphens, QLatin1Char('-')));
-    if (at == 0)
+    if (at == 0) {
         QCOMPARE(lines.value(2), Spaces(6));
-    else
+    } else {
         QCOMPARE(lines.value(at - 1), QString());
+    }
 }
 
 void TestDialogs::helpTextParagraphs() {
     QStringList lines;
-    for (const std::string& line : HelpForm->Memo->Lines())
+    for (const std::string& line : HelpForm->Memo->Lines()) {
         lines << QString::fromStdString(line);
+    }
     QCOMPARE(lines.size(), 40);
     QCOMPARE(lines.last(), QStringLiteral("      Windows 9x/NT и выше"));
     // The memo shows the stored lines as they are.
@@ -166,21 +170,24 @@ void TestDialogs::helpTextParagraphs() {
                              line.trimmed() == line.trimmed().toUpper() &&
                              next.trimmed().startsWith(QLatin1Char('-'));
         const bool rule = line.trimmed().startsWith(QLatin1Char('-'));
-        if (line.trimmed().isEmpty() || heading || rule)
+        if (line.trimmed().isEmpty() || heading || rule) {
             continue;
+        }
         // A stored line starts a paragraph with six spaces or continues one at the margin.
         QVERIFY2(line.startsWith(Spaces(6)) != line.startsWith(QLatin1Char(' ')) ||
                      !line.startsWith(Spaces(7)),
                  qPrintable(line));
-        if (line.startsWith(Spaces(6)))
+        if (line.startsWith(Spaces(6))) {
             ++paragraphs;
-        else
+        } else {
             QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));
+        }
         const bool continued = !next.isEmpty() && !next.startsWith(QLatin1Char(' '));
-        if (continued)
+        if (continued) {
             QVERIFY2(line.endsWith(QLatin1Char(' ')), qPrintable(line));
-        else
+        } else {
             QVERIFY2(!line.endsWith(QLatin1Char(' ')), qPrintable(line));
+        }
     }
     // Two about the program, one of rules, one plus four of difficulty, one of requirements.
     QCOMPARE(paragraphs, 2 + 1 + 5 + 1);
@@ -243,10 +250,11 @@ void TestDialogs::aboutLabels() {
     QVERIFY(label);
     const auto* widget = static_cast<const QLabel*>(label->Widget());
     QCOMPARE(QPoint(label->Left(), label->Top()), at);
-    if (caption.isEmpty())
+    if (caption.isEmpty()) {
         QVERIFY(!widget->text().isEmpty() && !widget->text().contains('\n'));
-    else
+    } else {
         QCOMPARE(widget->text(), caption);
+    }
     QVERIFY(label->Visible());
     // Each label is as big as its text, and the text stays inside the window.
     QCOMPARE(widget->size(), widget->sizeHint());
@@ -256,10 +264,11 @@ void TestDialogs::aboutLabels() {
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), heading);
     QCOMPARE(font.underline(), heading);
-    if (heading)
+    if (heading) {
         QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
-    else if (pixelSize == 11)
+    } else if (pixelSize == 11) {
         QCOMPARE(font, AboutForm->Widget()->font());
+    }
 }
 
 void TestDialogs::firstShowIsCentredThenWhereLeft_data() {
@@ -291,8 +300,9 @@ void TestDialogs::firstShowIsCentredThenWhereLeft() {
 
     ScheduleAnswer("OK", [&](const ShownBox&) {
         QCOMPARE(window->pos(), movedTo_);
-        if (name == "help")
+        if (name == "help") {
             QCOMPARE(scroll->value(), scroll->maximum() / 2);
+        }
         QTRY_COMPARE(QApplication::focusWidget(), OkButton(name)->Widget());
     });
     OpenFromMainWindow(name);
@@ -336,8 +346,9 @@ void TestDialogs::closingKeys() {
         }
         QCoreApplication::processEvents();
         QCOMPARE(form->ModalResult(), result);
-        if (result == 0)
+        if (result == 0) {
             QVERIFY(window->isVisible());
+        }
         // The answer is given; the watcher's own click on OK must not change it.
         ok->blockSignals(result != 0);
     });
@@ -372,8 +383,9 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
     QVERIFY(TakeShownBoxes().isEmpty());
 
     ScheduleAnswer("OK", [&](const ShownBox&) {
-        for (const int key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F8, Qt::Key_F1})
+        for (const int key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F8, Qt::Key_F1}) {
             PressKey(MainForm->Widget(), key);
+        }
         ClickAt(BoardWidget(), QPoint(300 + 20, 130 + 20));
         QCoreApplication::processEvents();
     });

@@ -21,19 +21,23 @@ namespace {
 const QString Question = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 
 struct Command {
-    TMenuItem* item;
-    Qt::Key key;
+    TMenuItem* Item;
+    Qt::Key Key;
 };
 
 Command CommandNamed(const QString& name) {
-    if (name == "new")
+    if (name == "new") {
         return {MainForm->NewGame, Qt::Key_F2};
-    if (name == "3")
+    }
+    if (name == "3") {
         return {MainForm->pole3, Qt::Key_F5};
-    if (name == "4")
+    }
+    if (name == "4") {
         return {MainForm->pole4, Qt::Key_F6};
-    if (name == "5")
+    }
+    if (name == "5") {
         return {MainForm->pole5, Qt::Key_F7};
+    }
     return {MainForm->pole6, Qt::Key_F8};
 }
 
@@ -135,17 +139,19 @@ void TestGameCommands::commandFromEachState() {
     const QList<int> before = BoardCells();
     const QImage pictureBefore = BoardPicture();
     bool hintsHiddenWhenAsked = false;
-    if (!answer.isEmpty())
+    if (!answer.isEmpty()) {
         ScheduleAnswer(answer, [&hintsHiddenWhenAsked](const ShownBox&) {
             hintsHiddenWhenAsked = !MainForm->Label1->Widget()->isVisible() &&
                                    !MainForm->Label2->Widget()->isVisible();
         });
+    }
 
     const Command run = CommandNamed(command);
-    if (byKey)
-        PressKey(MainForm->Widget(), run.key);
-    else
-        run.item->Action()->trigger();
+    if (byKey) {
+        PressKey(MainForm->Widget(), run.Key);
+    } else {
+        run.Item->Action()->trigger();
+    }
 
     const QList<ShownBox> boxes = TakeShownBoxes();
     if (answer.isEmpty()) {

@@ -124,8 +124,9 @@ void TestMainWindow::menuHasThreeTopItems() {
     // The menu bar of the window shows them in that order.
     const QList<QAction*> bar = MainForm->MainMenu->MenuBar()->actions();
     QCOMPARE(bar.size(), 3);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         QCOMPARE(bar[i]->text(), captions[i]);
+    }
     QVERIFY(MainForm->MainMenu->MenuBar()->isVisible());
 }
 

@@ -46,8 +46,9 @@ void TestStartMissingSprite::startUpGoesOn() {
     QVERIFY(!SpritesComplete());
     QVERIFY(Sprites.Digits[4] && !Sprites.Digits[4]->Empty());
     QVERIFY(Sprites.Digits[5] && Sprites.Digits[5]->Empty());
-    for (int digit = 6; digit < 10; ++digit)
+    for (int digit = 6; digit < 10; ++digit) {
         QVERIFY(!Sprites.Digits[digit]);
+    }
 }
 
 void TestStartMissingSprite::laterEventsShowNothing() {
@@ -60,8 +61,9 @@ void TestStartMissingSprite::laterEventsShowNothing() {
     for (const int key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F2}) {
         PressKey(window, key);
         for (const QPoint at : {QPoint(100, 150), QPoint(150, 100), QPoint(310, 150),
-                                QPoint(150, 310), QPoint(200, 200)})
+                                QPoint(150, 310), QPoint(200, 200)}) {
             ClickAt(BoardWidget(), at);
+        }
         window->repaint();
     }
     QCOMPARE(GameActive, 1);

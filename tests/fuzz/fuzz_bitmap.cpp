@@ -33,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bitmap.LoadFromBytes(Origin, std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const EInvalidGraphic& error) {
         // A rejected bitmap is a correct answer when the message says which one it was.
-        if (std::string(error.what()).rfind(std::string(Origin) + ": ", 0) != 0)
+        if (std::string(error.what()).rfind(std::string(Origin) + ": ", 0) != 0) {
             std::abort();
+        }
         return 0;
     }
     if (bitmap.Empty() || bitmap.Pixels().format() != QImage::Format_RGB32 ||
-        bitmap.Pixels().size() != bitmap.Original().size())
+        bitmap.Pixels().size() != bitmap.Original().size()) {
         std::abort();
+    }
     DrawAround(bitmap);
     return 0;
 }

@@ -10,9 +10,9 @@
 namespace {
 
 struct Move {
-    const char* name;
-    void (*turn)(std::int32_t);
-    bool turnsRow;
+    const char* Name;
+    void (*Turn)(std::int32_t);
+    bool TurnsRow;
 };
 
 const Move Moves[] = {
@@ -24,7 +24,7 @@ const Move Moves[] = {
 
 const Move& MoveNamed(const QString& name) {
     for (const Move& move : Moves) {
-        if (name == QLatin1String(move.name)) {
+        if (name == QLatin1String(move.Name)) {
             return move;
         }
     }
@@ -32,14 +32,14 @@ const Move& MoveNamed(const QString& name) {
 }
 
 bool OnLine(const Move& move, std::int32_t line, std::int32_t column, std::int32_t row) {
-    return move.turnsRow ? row == line : column == line;
+    return move.TurnsRow ? row == line : column == line;
 }
 
 // Left to right for a row, top to bottom for a column.
 QList<std::int32_t> ReadLine(const Move& move, std::int32_t line) {
     QList<std::int32_t> values;
     for (std::int32_t k = 0; k < BoardSize; ++k) {
-        values.append(move.turnsRow ? Board[k][line] : Board[line][k]);
+        values.append(move.TurnsRow ? Board[k][line] : Board[line][k]);
     }
     return values;
 }
@@ -65,8 +65,8 @@ void AddLineRows() {
     for (std::int32_t n = 3; n <= MaxBoardSize; ++n) {
         for (const Move& move : Moves) {
             for (std::int32_t line = 0; line < n; ++line) {
-                QTest::addRow("%dx%d %s %d", n, n, move.name, line)
-                    << n << QString::fromLatin1(move.name) << line;
+                QTest::addRow("%dx%d %s %d", n, n, move.Name, line)
+                    << n << QString::fromLatin1(move.Name) << line;
             }
         }
     }
@@ -127,7 +127,7 @@ private slots:
         ResetWithMarkedOutside(size);
         const Cells before = Snapshot();
 
-        turn.turn(line);
+        turn.Turn(line);
 
         QCOMPARE(ReadLine(turn, line), expected);
         CompareOffLine(before, turn, line);
@@ -144,7 +144,7 @@ private slots:
         const Cells before = Snapshot();
 
         for (std::int32_t k = 0; k < size; ++k) {
-            turn.turn(line);
+            turn.Turn(line);
             if (k < size - 1) {
                 QVERIFY(!IsSolved());
             }
@@ -166,8 +166,8 @@ private slots:
         RotateColumnDown(0);
         const Cells before = Snapshot();
 
-        MoveNamed(move).turn(line);
-        MoveNamed(opposite.value(move)).turn(line);
+        MoveNamed(move).Turn(line);
+        MoveNamed(opposite.value(move)).Turn(line);
 
         QCOMPARE(Snapshot(), before);
     }
@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<int>("line");
         for (const Move& move : Moves) {
             for (std::int32_t line = 0; line < 3; ++line) {
-                QTest::addRow("%s %d", move.name, line) << QString::fromLatin1(move.name) << line;
+                QTest::addRow("%s %d", move.Name, line) << QString::fromLatin1(move.Name) << line;
             }
         }
     }
@@ -197,7 +197,7 @@ private slots:
         }
         const Cells before = Snapshot();
 
-        turn.turn(line);
+        turn.Turn(line);
 
         QCOMPARE(ReadLine(turn, line).size(), 3);
         CompareOffLine(before, turn, line);

@@ -97,7 +97,7 @@ class DealTest : public QObject {
 
     void SeededDeal(std::int32_t n, std::uint32_t seed) {
         ResetWithMarkedOutside(n);
-        programSource.seed(seed);
+        programSource.Seed(seed);
         DealBoard();
     }
 
@@ -133,9 +133,9 @@ private slots:
     }
 
     void defaultGeneratorStaysInRange() {
-        programSource.seed(1);
+        programSource.Seed(1);
         for (std::int32_t k = 0; k < 10000; ++k) {
-            const std::int32_t value = programSource.next();
+            const std::int32_t value = programSource.Next();
             QVERIFY(value >= 0);
         }
     }

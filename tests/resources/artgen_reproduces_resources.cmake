@@ -17,6 +17,6 @@ foreach(name IN LISTS generated)
                             "${SCRATCH}/${name}" "${COMMITTED}/${name}"
                     RESULT_VARIABLE differs)
     if(NOT differs EQUAL 0)
-        message(SEND_ERROR "${name} differs from the generator's output; rerun velmo-artgen")
+        message(SEND_ERROR "${name} differs from the generator's output; build the art target and commit the result")
     endif()
 endforeach()

@@ -8,35 +8,35 @@
 
 #include <cstdint>
 
-std::uint16_t readLe16(const QByteArray& bytes, qsizetype offset);
-std::uint32_t readLe32(const QByteArray& bytes, qsizetype offset);
+std::uint16_t ReadLe16(const QByteArray& bytes, qsizetype offset);
+std::uint32_t ReadLe32(const QByteArray& bytes, qsizetype offset);
 
 struct InfoHeader {
-    std::uint32_t size = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::uint16_t planes = 0;
-    std::uint16_t bitCount = 0;
-    std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t Size = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::uint16_t Planes = 0;
+    std::uint16_t BitCount = 0;
+    std::uint32_t Compression = 0;
+    std::uint32_t ColoursUsed = 0;
 };
 
-InfoHeader readInfoHeader(const QByteArray& bytes, qsizetype offset);
-QList<QRgb> readColourTable(const QByteArray& bytes, qsizetype offset, int entries);
+InfoHeader ReadInfoHeader(const QByteArray& bytes, qsizetype offset);
+QList<QRgb> ReadColourTable(const QByteArray& bytes, qsizetype offset, int entries);
 
 struct Bitmap {
-    QByteArray bytes;
-    std::uint32_t declaredFileSize = 0;
-    std::uint32_t pixelOffset = 0;
-    InfoHeader info;
-    QList<QRgb> colourTable;
+    QByteArray Bytes;
+    std::uint32_t DeclaredFileSize = 0;
+    std::uint32_t PixelOffset = 0;
+    InfoHeader Info;
+    QList<QRgb> ColourTable;
 
-    bool hasMagic() const { return bytes.startsWith("BM"); }
-    qsizetype rowStride() const { return (qsizetype(info.width) * info.bitCount + 31) / 32 * 4; }
+    bool HasMagic() const { return Bytes.startsWith("BM"); }
+    qsizetype RowStride() const { return (qsizetype(Info.Width) * Info.BitCount + 31) / 32 * 4; }
     // Coordinates count from the top-left corner; -1 outside the stored pixels.
-    int index(int x, int y) const;
+    int Index(int x, int y) const;
     // The colour of a pixel, through the colour table for indexed pictures.
-    QRgb colour(int x, int y) const;
+    QRgb Colour(int x, int y) const;
 };
 
-Bitmap readBitmap(const QByteArray& bytes);
+Bitmap ReadBitmap(const QByteArray& bytes);

@@ -11,12 +11,12 @@
 
 namespace {
 
-Bitmap loadBitmap(const QString& name) {
+Bitmap LoadBitmap(const QString& name) {
     QFile file(":/bitmaps/" + name + ".bmp");
-    return file.open(QIODevice::ReadOnly) ? readBitmap(file.readAll()) : Bitmap{};
+    return file.open(QIODevice::ReadOnly) ? ReadBitmap(file.readAll()) : Bitmap{};
 }
 
-QList<QRgb> levelPalette() {
+QList<QRgb> LevelPalette() {
     const std::array redGreen{0, 32, 64, 96, 128, 160, 192, 255};
     const std::array blue{0, 64, 128, 255};
     QList<QRgb> palette;
@@ -30,14 +30,14 @@ QList<QRgb> levelPalette() {
     return palette;
 }
 
-constexpr int white = 255;
-const QRgb whiteRgb = qRgb(255, 255, 255);
-const QRgb blackRgb = qRgb(0, 0, 0);
+constexpr int White = 255;
+const QRgb WhiteRgb = qRgb(255, 255, 255);
+const QRgb BlackRgb = qRgb(0, 0, 0);
 
-bool anyWhite(const Bitmap& digit, const std::function<QPoint(int)>& at, int count) {
+bool AnyWhite(const Bitmap& digit, const std::function<QPoint(int)>& at, int count) {
     for (int i = 0; i < count; ++i) {
         const QPoint p = at(i);
-        if (digit.colour(p.x(), p.y()) == whiteRgb) {
+        if (digit.Colour(p.x(), p.y()) == WhiteRgb) {
             return true;
         }
     }
@@ -45,18 +45,18 @@ bool anyWhite(const Bitmap& digit, const std::function<QPoint(int)>& at, int cou
 }
 
 // The last column of a background row that is not white, looking left from the frame.
-int lastShadedColumn(const Bitmap& background, int row) {
+int LastShadedColumn(const Bitmap& background, int row) {
     for (int x = 399; x >= 20; --x) {
-        if (background.index(x, row) != white) {
+        if (background.Index(x, row) != White) {
             return x;
         }
     }
     return -1;
 }
 
-int lastShadedRow(const Bitmap& background, int column) {
+int LastShadedRow(const Bitmap& background, int column) {
     for (int y = 399; y >= 20; --y) {
-        if (background.index(column, y) != white) {
+        if (background.Index(column, y) != White) {
             return y;
         }
     }
@@ -113,19 +113,19 @@ void TestResources::bitmapLayout() {
     QFETCH(int, height);
     QFETCH(int, bitCount);
 
-    const Bitmap bitmap = loadBitmap(name);
-    QVERIFY2(bitmap.hasMagic(), "missing or not a bitmap");
-    QCOMPARE(qsizetype(bitmap.declaredFileSize), bitmap.bytes.size());
-    QCOMPARE(bitmap.info.size, 40u);
-    QCOMPARE(bitmap.info.width, width);
-    QCOMPARE(bitmap.info.height, height); // positive: rows stored bottom-up
-    QCOMPARE(bitmap.info.planes, 1);
-    QCOMPARE(bitmap.info.bitCount, bitCount);
-    QCOMPARE(bitmap.info.compression, 0u);
+    const Bitmap bitmap = LoadBitmap(name);
+    QVERIFY2(bitmap.HasMagic(), "missing or not a bitmap");
+    QCOMPARE(qsizetype(bitmap.DeclaredFileSize), bitmap.Bytes.size());
+    QCOMPARE(bitmap.Info.Size, 40u);
+    QCOMPARE(bitmap.Info.Width, width);
+    QCOMPARE(bitmap.Info.Height, height); // positive: rows stored bottom-up
+    QCOMPARE(bitmap.Info.Planes, 1);
+    QCOMPARE(bitmap.Info.BitCount, bitCount);
+    QCOMPARE(bitmap.Info.Compression, 0u);
     const int fullTable = bitCount <= 8 ? 1 << bitCount : 0;
-    QCOMPARE(int(bitmap.info.coloursUsed), fullTable);
-    QCOMPARE(qsizetype(bitmap.pixelOffset), 14 + 40 + 4 * fullTable);
-    QCOMPARE(bitmap.bytes.size(), bitmap.pixelOffset + bitmap.rowStride() * height);
+    QCOMPARE(int(bitmap.Info.ColoursUsed), fullTable);
+    QCOMPARE(qsizetype(bitmap.PixelOffset), 14 + 40 + 4 * fullTable);
+    QCOMPARE(bitmap.Bytes.size(), bitmap.PixelOffset + bitmap.RowStride() * height);
 }
 
 void TestResources::levelPaletteShared_data() {
@@ -137,8 +137,8 @@ void TestResources::levelPaletteShared_data() {
 
 void TestResources::levelPaletteShared() {
     QFETCH(QString, name);
-    const Bitmap bitmap = loadBitmap(name);
-    QCOMPARE(bitmap.colourTable, levelPalette());
+    const Bitmap bitmap = LoadBitmap(name);
+    QCOMPARE(bitmap.ColourTable, LevelPalette());
 }
 
 void TestResources::digitFillsItsBox_data() {
@@ -150,26 +150,26 @@ void TestResources::digitFillsItsBox_data() {
 
 void TestResources::digitFillsItsBox() {
     QFETCH(int, digit);
-    const Bitmap bitmap = loadBitmap(QString("OR%1").arg(digit));
-    QCOMPARE(bitmap.colourTable, QList<QRgb>({blackRgb, whiteRgb}));
-    const int w = bitmap.info.width;
-    const int h = bitmap.info.height;
-    QVERIFY2(anyWhite(
+    const Bitmap bitmap = LoadBitmap(QString("OR%1").arg(digit));
+    QCOMPARE(bitmap.ColourTable, QList<QRgb>({BlackRgb, WhiteRgb}));
+    const int w = bitmap.Info.Width;
+    const int h = bitmap.Info.Height;
+    QVERIFY2(AnyWhite(
                  bitmap, [](int x) { return QPoint(x, 0); }, w),
              "top edge");
-    QVERIFY2(anyWhite(
+    QVERIFY2(AnyWhite(
                  bitmap, [h](int x) { return QPoint(x, h - 1); }, w),
              "bottom edge");
-    QVERIFY2(anyWhite(
+    QVERIFY2(AnyWhite(
                  bitmap, [](int y) { return QPoint(0, y); }, h),
              "left edge");
-    QVERIFY2(anyWhite(
+    QVERIFY2(AnyWhite(
                  bitmap, [w](int y) { return QPoint(w - 1, y); }, h),
              "right edge");
     int whitePixels = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            whitePixels += bitmap.index(x, y);
+            whitePixels += bitmap.Index(x, y);
         }
     }
     QVERIFY2(whitePixels < w * h * 3 / 4, "a digit needs black around its strokes");
@@ -184,20 +184,20 @@ void TestResources::arrowStandsOnWhite_data() {
 
 void TestResources::arrowStandsOnWhite() {
     QFETCH(QString, name);
-    const Bitmap arrow = loadBitmap(name);
-    const int w = arrow.info.width;
-    const int h = arrow.info.height;
-    QCOMPARE(arrow.index(0, 0), white);
-    QCOMPARE(arrow.index(w - 1, 0), white);
-    QCOMPARE(arrow.index(0, h - 1), white);
-    QCOMPARE(arrow.index(w - 1, h - 1), white);
+    const Bitmap arrow = LoadBitmap(name);
+    const int w = arrow.Info.Width;
+    const int h = arrow.Info.Height;
+    QCOMPARE(arrow.Index(0, 0), White);
+    QCOMPARE(arrow.Index(w - 1, 0), White);
+    QCOMPARE(arrow.Index(0, h - 1), White);
+    QCOMPARE(arrow.Index(w - 1, h - 1), White);
     int border = 0;
     int whiteBorder = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
                 ++border;
-                whiteBorder += arrow.index(x, y) == white;
+                whiteBorder += arrow.Index(x, y) == White;
             }
         }
     }
@@ -205,31 +205,31 @@ void TestResources::arrowStandsOnWhite() {
 }
 
 void TestResources::arrowsAreOnePicture() {
-    const Bitmap left = loadBitmap("LEFT");
-    const Bitmap right = loadBitmap("RIGHT");
-    const Bitmap up = loadBitmap("UP");
-    const Bitmap down = loadBitmap("DOWN");
-    const int w = left.info.width;
-    const int h = left.info.height;
-    QCOMPARE(up.info.width, h);
-    QCOMPARE(up.info.height, w);
+    const Bitmap left = LoadBitmap("LEFT");
+    const Bitmap right = LoadBitmap("RIGHT");
+    const Bitmap up = LoadBitmap("UP");
+    const Bitmap down = LoadBitmap("DOWN");
+    const int w = left.Info.Width;
+    const int h = left.Info.Height;
+    QCOMPARE(up.Info.Width, h);
+    QCOMPARE(up.Info.Height, w);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const int pixel = left.index(x, y);
-            QCOMPARE(right.index(w - 1 - x, y), pixel);
+            const int pixel = left.Index(x, y);
+            QCOMPARE(right.Index(w - 1 - x, y), pixel);
             // A quarter turn clockwise takes the left column to the top row.
-            QCOMPARE(up.index(h - 1 - y, x), pixel);
-            QCOMPARE(down.index(h - 1 - y, w - 1 - x), pixel);
+            QCOMPARE(up.Index(h - 1 - y, x), pixel);
+            QCOMPARE(down.Index(h - 1 - y, w - 1 - x), pixel);
         }
     }
 }
 
 void TestResources::leftArrowPointsLeft() {
-    const Bitmap left = loadBitmap("LEFT");
+    const Bitmap left = LoadBitmap("LEFT");
     const auto drawnInColumn = [&left](int x) {
         int drawn = 0;
-        for (int y = 0; y < left.info.height; ++y) {
-            drawn += left.index(x, y) != white;
+        for (int y = 0; y < left.Info.Height; ++y) {
+            drawn += left.Index(x, y) != White;
         }
         return drawn;
     };
@@ -240,13 +240,13 @@ void TestResources::leftArrowPointsLeft() {
 }
 
 void TestResources::buttonIsDarkAndLitFromTopLeft() {
-    const Bitmap button = loadBitmap("BUTTON");
-    const int size = button.info.width;
+    const Bitmap button = LoadBitmap("BUTTON");
+    const int size = button.Info.Width;
     const auto meanGrey = [&button](int x0, int y0, int extent) {
         int sum = 0;
         for (int y = y0; y < y0 + extent; ++y) {
             for (int x = x0; x < x0 + extent; ++x) {
-                sum += qGray(button.colour(x, y));
+                sum += qGray(button.Colour(x, y));
             }
         }
         return sum / (extent * extent);
@@ -254,21 +254,21 @@ void TestResources::buttonIsDarkAndLitFromTopLeft() {
     const int quarter = size / 2;
     QVERIFY(meanGrey(0, 0, quarter) > meanGrey(quarter, quarter, quarter));
     QVERIFY2(meanGrey(0, 0, size) < 96, "white digits must stand out");
-    QVERIFY2(qGray(button.colour(size - 1, size - 1)) < 32, "the far corner is nearly black");
+    QVERIFY2(qGray(button.Colour(size - 1, size - 1)) < 32, "the far corner is nearly black");
 }
 
 void TestResources::backgroundFrameAndWhiteField() {
-    const Bitmap background = loadBitmap("BACKGROUND");
+    const Bitmap background = LoadBitmap("BACKGROUND");
     for (int y = 0; y < 420; ++y) {
         for (int x = 0; x < 420; ++x) {
             const bool frame = x < 20 || y < 20 || x >= 400 || y >= 400;
             const bool field = x >= 27 && y >= 27 && x <= 399 && y <= 399;
-            const QRgb colour = background.colour(x, y);
+            const QRgb colour = background.Colour(x, y);
             if (frame) {
                 QVERIFY2(qGreen(colour) >= qRed(colour) && qGray(colour) < 128,
                          qPrintable(QString("frame at %1,%2 is not dark green").arg(x).arg(y)));
             } else if (field) {
-                QVERIFY2(colour == whiteRgb,
+                QVERIFY2(colour == WhiteRgb,
                          qPrintable(QString("field at %1,%2 is not white").arg(x).arg(y)));
             }
         }
@@ -276,37 +276,37 @@ void TestResources::backgroundFrameAndWhiteField() {
 }
 
 void TestResources::backgroundShadowBand() {
-    const Bitmap background = loadBitmap("BACKGROUND");
+    const Bitmap background = LoadBitmap("BACKGROUND");
     const QRgb darkGrey = qRgb(64, 64, 64);
-    QCOMPARE(background.colour(200, 20), darkGrey);
-    QCOMPARE(background.colour(20, 200), darkGrey);
+    QCOMPARE(background.Colour(200, 20), darkGrey);
+    QCOMPARE(background.Colour(20, 200), darkGrey);
     for (int depth = 0; depth + 1 < 7; ++depth) {
-        QVERIFY(qGray(background.colour(200, 20 + depth)) <=
-                qGray(background.colour(200, 21 + depth)));
-        QCOMPARE(background.colour(20 + depth, 200), background.colour(200, 20 + depth));
+        QVERIFY(qGray(background.Colour(200, 20 + depth)) <=
+                qGray(background.Colour(200, 21 + depth)));
+        QCOMPARE(background.Colour(20 + depth, 200), background.Colour(200, 20 + depth));
     }
-    const QRgb palest = background.colour(200, 26);
-    QVERIFY(qBlue(palest) > qRed(palest) && palest != whiteRgb);
+    const QRgb palest = background.Colour(200, 26);
+    QVERIFY(qBlue(palest) > qRed(palest) && palest != WhiteRgb);
     // Both strips end in a 45-degree cut near the far corners.
-    QCOMPARE(std::abs(lastShadedColumn(background, 20) - lastShadedColumn(background, 26)), 6);
-    QCOMPARE(std::abs(lastShadedRow(background, 20) - lastShadedRow(background, 26)), 6);
+    QCOMPARE(std::abs(LastShadedColumn(background, 20) - LastShadedColumn(background, 26)), 6);
+    QCOMPARE(std::abs(LastShadedRow(background, 20) - LastShadedRow(background, 26)), 6);
 }
 
 void TestResources::aboutIsWhiteOnBlack() {
-    const Bitmap about = loadBitmap("ABOUT");
+    const Bitmap about = LoadBitmap("ABOUT");
     int black = 0;
     int whitePixels = 0;
     int whiteInTitle = 0;
-    for (int y = 0; y < about.info.height; ++y) {
-        for (int x = 0; x < about.info.width; ++x) {
-            const QRgb colour = about.colour(x, y);
+    for (int y = 0; y < about.Info.Height; ++y) {
+        for (int x = 0; x < about.Info.Width; ++x) {
+            const QRgb colour = about.Colour(x, y);
             QVERIFY(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour));
-            black += colour == blackRgb;
-            whitePixels += colour == whiteRgb;
-            whiteInTitle += y < 50 && colour == whiteRgb;
+            black += colour == BlackRgb;
+            whitePixels += colour == WhiteRgb;
+            whiteInTitle += y < 50 && colour == WhiteRgb;
         }
     }
-    const int all = about.info.width * about.info.height;
+    const int all = about.Info.Width * about.Info.Height;
     QVERIFY2((black + whitePixels) * 100 >= all * 95, "only a few grey pixels");
     QVERIFY(black > whitePixels);
     QVERIFY2(whiteInTitle * 20 > 236 * 50, "the title fills the top");
@@ -316,29 +316,29 @@ void TestResources::mainIconFormat() {
     QFile file(":/icons/MAINICON.ico");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(readLe16(bytes, 0), 0);
-    QCOMPARE(readLe16(bytes, 2), 1); // icon
-    QCOMPARE(readLe16(bytes, 4), 1); // one image
+    QCOMPARE(ReadLe16(bytes, 0), 0);
+    QCOMPARE(ReadLe16(bytes, 2), 1); // icon
+    QCOMPARE(ReadLe16(bytes, 4), 1); // one image
     QCOMPARE(uchar(bytes.at(6)), 32);
     QCOMPARE(uchar(bytes.at(7)), 32);
-    QCOMPARE(readLe16(bytes, 12), 4);
-    const qsizetype imageOffset = readLe32(bytes, 18);
-    const InfoHeader info = readInfoHeader(bytes, imageOffset);
-    QCOMPARE(info.size, 40u);
-    QCOMPARE(info.width, 32);
-    QCOMPARE(info.height, 64); // colour rows and mask rows
-    QCOMPARE(info.bitCount, 4);
-    QCOMPARE(info.compression, 0u);
+    QCOMPARE(ReadLe16(bytes, 12), 4);
+    const qsizetype imageOffset = ReadLe32(bytes, 18);
+    const InfoHeader info = ReadInfoHeader(bytes, imageOffset);
+    QCOMPARE(info.Size, 40u);
+    QCOMPARE(info.Width, 32);
+    QCOMPARE(info.Height, 64); // colour rows and mask rows
+    QCOMPARE(info.BitCount, 4);
+    QCOMPARE(info.Compression, 0u);
     const QList<QRgb> standard{
         qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
         qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
         qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
         qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-    QCOMPARE(readColourTable(bytes, imageOffset + 40, 16), standard);
+    QCOMPARE(ReadColourTable(bytes, imageOffset + 40, 16), standard);
     const qsizetype colourRows = 32 * 16;
     const qsizetype maskRows = 32 * 4;
     QCOMPARE(bytes.size(), imageOffset + 40 + 16 * 4 + colourRows + maskRows);
-    QCOMPARE(qsizetype(readLe32(bytes, 14)), bytes.size() - imageOffset);
+    QCOMPARE(qsizetype(ReadLe32(bytes, 14)), bytes.size() - imageOffset);
 }
 
 void TestResources::mainIconLoadsWithTransparency() {

@@ -19,15 +19,15 @@ int Origin(int size) {
 
 // Left, top, right, bottom, all included.
 struct Box {
-    int left, top, right, bottom;
+    int Left, Top, Right, Bottom;
 };
 
 Box HitBox(int size, Arrow arrow) {
     const int o = Origin(size);
-    const int along = o + Tile * arrow.line + (Tile - ArrowShort) / 2;
+    const int along = o + Tile * arrow.Line + (Tile - ArrowShort) / 2;
     const int before = o - (ArrowLong + Gap);
     const int after = o + Tile * size + Gap;
-    switch (arrow.side) {
+    switch (arrow.Edge) {
     case Side::Left:
         return {before, along, before + ArrowLong, along + ArrowShort};
     case Side::Right:
@@ -44,27 +44,32 @@ Box HitBox(int size, Arrow arrow) {
 
 GameState GameState::Current() {
     GameState state;
-    for (int c = 0; c < MaxBoardSize; ++c)
-        for (int r = 0; r < MaxBoardSize; ++r)
-            state.cells[c][r] = Board[c][r];
-    state.size = BoardSize;
-    state.active = GameActive;
+    for (int c = 0; c < MaxBoardSize; ++c) {
+        for (int r = 0; r < MaxBoardSize; ++r) {
+            state.Values[c][r] = Board[c][r];
+        }
+    }
+    state.Size = BoardSize;
+    state.Active = GameActive;
     return state;
 }
 
 void GameState::StoreCorner() const {
-    for (int c = 0; c < size; ++c)
-        for (int r = 0; r < size; ++r)
-            Board[c][r] = cells[c][r];
+    for (int c = 0; c < Size; ++c) {
+        for (int r = 0; r < Size; ++r) {
+            Board[c][r] = Values[c][r];
+        }
+    }
 }
 
 std::optional<Arrow> ArrowAt(int size, QPoint at) {
     for (Side side : {Side::Left, Side::Right, Side::Up, Side::Down}) {
         for (int line = 0; line < size; ++line) {
             const Box box = HitBox(size, {side, line});
-            if (box.left <= at.x() && at.x() <= box.right && box.top <= at.y() &&
-                at.y() <= box.bottom)
+            if (box.Left <= at.x() && at.x() <= box.Right && box.Top <= at.y() &&
+                at.y() <= box.Bottom) {
                 return Arrow{side, line};
+            }
         }
     }
     return std::nullopt;
@@ -72,69 +77,79 @@ std::optional<Arrow> ArrowAt(int size, QPoint at) {
 
 QPoint PointIn(int size, Arrow arrow, double pickX, double pickY) {
     const Box box = HitBox(size, arrow);
-    return {box.left + static_cast<int>(pickX * (box.right - box.left + 1)),
-            box.top + static_cast<int>(pickY * (box.bottom - box.top + 1))};
+    return {box.Left + static_cast<int>(pickX * (box.Right - box.Left + 1)),
+            box.Top + static_cast<int>(pickY * (box.Bottom - box.Top + 1))};
 }
 
 Arrow Opposite(Arrow arrow) {
-    switch (arrow.side) {
+    switch (arrow.Edge) {
     case Side::Left:
-        return {Side::Right, arrow.line};
+        return {Side::Right, arrow.Line};
     case Side::Right:
-        return {Side::Left, arrow.line};
+        return {Side::Left, arrow.Line};
     case Side::Up:
-        return {Side::Down, arrow.line};
+        return {Side::Down, arrow.Line};
     case Side::Down:
         break;
     }
-    return {Side::Up, arrow.line};
+    return {Side::Up, arrow.Line};
 }
 
 void Turn(GameState& state, Arrow arrow) {
-    const int n = state.size;
+    const int n = state.Size;
     std::vector<std::int32_t*> line;
     for (int i = 0; i < n; ++i) {
-        const bool row = arrow.side == Side::Left || arrow.side == Side::Right;
-        line.push_back(row ? &state.cells[i][arrow.line] : &state.cells[arrow.line][i]);
+        const bool row = arrow.Edge == Side::Left || arrow.Edge == Side::Right;
+        line.push_back(row ? &state.Values[i][arrow.Line] : &state.Values[arrow.Line][i]);
     }
     std::vector<std::int32_t> values;
-    for (const std::int32_t* cell : line)
+    for (const std::int32_t* cell : line) {
         values.push_back(*cell);
+    }
     // Left and up bring the second cell to the front.
-    if (arrow.side == Side::Left || arrow.side == Side::Up)
+    if (arrow.Edge == Side::Left || arrow.Edge == Side::Up) {
         std::rotate(values.begin(), values.begin() + 1, values.end());
-    else
+    } else {
         std::rotate(values.rbegin(), values.rbegin() + 1, values.rend());
-    for (int i = 0; i < n; ++i)
+    }
+    for (int i = 0; i < n; ++i) {
         *line[i] = values[i];
+    }
 }
 
 void Order(GameState& state, int size) {
-    state.size = size;
-    for (int r = 0; r < size; ++r)
-        for (int c = 0; c < size; ++c)
-            state.cells[c][r] = r * size + c + 1;
+    state.Size = size;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            state.Values[c][r] = r * size + c + 1;
+        }
+    }
 }
 
 bool InOrder(const GameState& state) {
-    for (int r = 0; r < state.size; ++r)
-        for (int c = 0; c < state.size; ++c)
-            if (state.cells[c][r] != r * state.size + c + 1)
+    for (int r = 0; r < state.Size; ++r) {
+        for (int c = 0; c < state.Size; ++c) {
+            if (state.Values[c][r] != r * state.Size + c + 1) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 
 std::string PermutationFault(const GameState& state) {
-    const int count = state.size * state.size;
+    const int count = state.Size * state.Size;
     std::vector<bool> seen(static_cast<size_t>(count) + 1, false);
-    for (int c = 0; c < state.size; ++c) {
-        for (int r = 0; r < state.size; ++r) {
-            const std::int32_t v = state.cells[c][r];
+    for (int c = 0; c < state.Size; ++c) {
+        for (int r = 0; r < state.Size; ++r) {
+            const std::int32_t v = state.Values[c][r];
             const std::string where = "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
-            if (v < 1 || v > count)
+            if (v < 1 || v > count) {
                 return "cell " + where + " holds " + std::to_string(v);
-            if (seen[static_cast<size_t>(v)])
+            }
+            if (seen[static_cast<size_t>(v)]) {
                 return "cell " + where + " repeats " + std::to_string(v);
+            }
             seen[static_cast<size_t>(v)] = true;
         }
     }
@@ -143,5 +158,5 @@ std::string PermutationFault(const GameState& state) {
 
 std::string Describe(Arrow arrow) {
     static const char* const names[] = {"left", "right", "up", "down"};
-    return std::string(names[static_cast<int>(arrow.side)]) + " " + std::to_string(arrow.line);
+    return std::string(names[static_cast<int>(arrow.Edge)]) + " " + std::to_string(arrow.Line);
 }

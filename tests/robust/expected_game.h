@@ -14,15 +14,15 @@
 enum class Side { Left, Right, Up, Down };
 
 struct Arrow {
-    Side side;
-    int line;
+    Side Edge;
+    int Line;
 };
 
 // The game's state as the tests compare it: board (Board[column][row]), size and game flag.
 struct GameState {
-    Cells cells{};
-    std::int32_t size = 0;
-    std::int32_t active = 0;
+    Cells Values{};
+    std::int32_t Size = 0;
+    std::int32_t Active = 0;
 
     static GameState Current();
     // Writes the N x N corner into the game.

@@ -17,7 +17,6 @@ namespace {
 const QString ConfirmText = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 const QString SuccessText = QStringLiteral("Головоломка разгадана успешно !");
 constexpr int Picture = 420;
-constexpr size_t LogLength = 16;
 // Ticks, not time: how long the storm waits for the main window before it gives up.
 constexpr int WaitLimit = 5000;
 constexpr int ModalLimit = 500;
@@ -31,14 +30,18 @@ QWidget* PictureWidget() {
 }
 
 BoxKind Classify(const ModalWindow& modal) {
-    if (modal.text.isEmpty() && modal.title == QStringLiteral("Помощь"))
+    if (modal.Text.isEmpty() && modal.Title == QStringLiteral("Помощь")) {
         return BoxKind::Help;
-    if (modal.text.isEmpty() && modal.title == QStringLiteral("О программе"))
+    }
+    if (modal.Text.isEmpty() && modal.Title == QStringLiteral("О программе")) {
         return BoxKind::About;
-    if (modal.title == QStringLiteral("Velmo") && modal.text == ConfirmText)
+    }
+    if (modal.Title == QStringLiteral("Velmo") && modal.Text == ConfirmText) {
         return BoxKind::Confirm;
-    if (modal.title == QStringLiteral("Velmo") && modal.text == SuccessText)
+    }
+    if (modal.Title == QStringLiteral("Velmo") && modal.Text == SuccessText) {
         return BoxKind::Success;
+    }
     return BoxKind::Error;
 }
 
@@ -54,19 +57,23 @@ std::string Name(Answer answer) {
 
 std::string Names(const std::vector<BoxKind>& kinds) {
     std::string text = "[";
-    for (BoxKind kind : kinds)
+    for (BoxKind kind : kinds) {
         text += (text.size() > 1 ? ", " : "") + Name(kind);
+    }
     return text + "]";
 }
 
 std::string KeyName(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     std::string name;
-    if (modifiers & Qt::ShiftModifier)
+    if (modifiers & Qt::ShiftModifier) {
         name += "Shift+";
-    if (modifiers & Qt::ControlModifier)
+    }
+    if (modifiers & Qt::ControlModifier) {
         name += "Ctrl+";
-    if (modifiers & Qt::AltModifier)
+    }
+    if (modifiers & Qt::AltModifier) {
         name += "Alt+";
+    }
     return name + "F" + std::to_string(key - Qt::Key_F1 + 1);
 }
 
@@ -97,34 +104,40 @@ int InputStorm::Below(int n) {
 }
 
 void InputStorm::Fail(const std::string& what) {
-    if (!failure_.isEmpty())
+    if (!failure_.isEmpty()) {
         return;
+    }
     std::string text = what + "\nthe last inputs, oldest first:";
-    for (const std::string& line : log_)
+    for (const std::string& line : log_) {
         text += "\n  " + line;
+    }
     failure_ = QString::fromStdString(text);
 }
 
 bool InputStorm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
         return false;
-    if (!watched->isWidgetType())
+    }
+    if (!watched->isWidgetType()) {
         return false;
+    }
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || window->windowModality() == Qt::NonModal)
+    if (!window->isWindow() || window->windowModality() == Qt::NonModal) {
         return false;
+    }
     if (event->type() == QEvent::Show && !open_.count(window)) {
         const ModalWindow modal = DescribeWindow(window);
         const BoxKind kind = Classify(modal);
-        if (kind == BoxKind::Error && !started_)
-            startErrors_ << modal.title + QStringLiteral(": ") + modal.text;
-        boxes_.push_back({kind, modal.text});
+        if (kind == BoxKind::Error && !started_) {
+            startErrors_ << modal.Title + QStringLiteral(": ") + modal.Text;
+        }
+        boxes_.push_back({kind, modal.Text});
         open_[window] = boxes_.size() - 1;
     } else if (event->type() == QEvent::Hide) {
         auto found = open_.find(window);
         if (found != open_.end()) {
-            boxes_[found->second].closed = true;
-            boxes_[found->second].closedBy = lastAnswer_;
+            boxes_[found->second].Closed = true;
+            boxes_[found->second].ClosedBy = lastAnswer_;
             open_.erase(found);
         }
     }
@@ -142,8 +155,9 @@ bool InputStorm::Step() {
         return false;
     }
     if (!GameSettled()) {
-        if (++waitTicks_ > WaitLimit)
+        if (++waitTicks_ > WaitLimit) {
             Fail("the main window is not the active window");
+        }
         return true;
     }
     waitTicks_ = 0;
@@ -153,34 +167,36 @@ bool InputStorm::Step() {
     if (inputsLeft_ == 0) {
         log_.push_back("the main window's close box");
         RequestClose(MainWindow());
-        if (!boxes_.empty())
-            Fail("closing the main window showed " + Name(boxes_.front().kind));
+        if (!boxes_.empty()) {
+            Fail("closing the main window showed " + Name(boxes_.front().Kind));
+        }
         finished_ = failure_.isEmpty();
         return false;
     }
     --inputsLeft_;
-    ++stats_.inputs;
+    ++stats_.Inputs;
     const double choice = Unit();
-    if (choice < 0.55)
+    if (choice < 0.55) {
         Press();
-    else if (choice < 0.985)
+    } else if (choice < 0.985) {
         Key();
-    else
+    } else {
         Win();
+    }
     return true;
 }
 
 void InputStorm::Press() {
     const GameState before = GameState::Current();
     QPoint at(Below(Picture), Below(Picture));
-    if (before.size > 0 && Unit() < 0.5) {
-        const Arrow arrow{static_cast<Side>(Below(4)), Below(before.size)};
-        at = PointIn(before.size, arrow, Unit(), Unit());
+    if (before.Size > 0 && Unit() < 0.5) {
+        const Arrow arrow{static_cast<Side>(Below(4)), Below(before.Size)};
+        at = PointIn(before.Size, arrow, Unit(), Unit());
     }
-    static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton,  Qt::LeftButton,
+    static constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton,  Qt::LeftButton,
                                                   Qt::RightButton, Qt::MiddleButton,
                                                   Qt::BackButton,  Qt::ForwardButton};
-    const Qt::MouseButton button = buttons[Below(6)];
+    const Qt::MouseButton button = Buttons[Below(6)];
     Qt::KeyboardModifiers modifiers;
     if (Unit() < 0.3) {
         const int held = 1 + Below(7);
@@ -196,16 +212,17 @@ void InputStorm::Press() {
     GameState expected = before;
     std::vector<BoxKind> boxes;
     for (int press = 0; press < (twice ? 2 : 1); ++press) {
-        if (!arrowsTurn_ || !Turns(button) || !expected.active)
+        if (!arrowsTurn_ || !Turns(button) || !expected.Active) {
             continue;
-        if (const auto arrow = ArrowAt(expected.size, at)) {
+        }
+        if (const auto arrow = ArrowAt(expected.Size, at)) {
             Turn(expected, *arrow);
-            ++stats_.turns;
+            ++stats_.Turns;
         }
         if (InOrder(expected)) {
-            expected.active = 0;
+            expected.Active = 0;
             boxes.push_back(BoxKind::Success);
-            ++stats_.wins;
+            ++stats_.Wins;
         }
     }
     PressPicture(PictureWidget(), at, button, modifiers, twice);
@@ -214,25 +231,25 @@ void InputStorm::Press() {
 
 void InputStorm::Win() {
     const GameState before = GameState::Current();
-    if (!arrowsTurn_ || !before.active || before.size == 0) {
+    if (!arrowsTurn_ || !before.Active || before.Size == 0) {
         Press();
         return;
     }
     // Random presses alone hardly ever order a board: one turn from order, the storm plays
     // the last move itself.
-    const Arrow last{static_cast<Side>(Below(4)), Below(before.size)};
+    const Arrow last{static_cast<Side>(Below(4)), Below(before.Size)};
     GameState near = before;
-    Order(near, before.size);
+    Order(near, before.Size);
     Turn(near, Opposite(last));
     near.StoreCorner();
-    const QPoint at = PointIn(near.size, last, Unit(), Unit());
+    const QPoint at = PointIn(near.Size, last, Unit(), Unit());
     log_.push_back("board one turn from order, then press at " + std::to_string(at.x()) + ", " +
                    std::to_string(at.y()) + " (" + Describe(last) + ")");
     GameState expected = near;
     Turn(expected, last);
-    expected.active = 0;
-    ++stats_.turns;
-    ++stats_.wins;
+    expected.Active = 0;
+    ++stats_.Turns;
+    ++stats_.Wins;
     PressPicture(PictureWidget(), at, Qt::LeftButton, {}, false);
     CheckAfter(near, expected, {BoxKind::Success});
 }
@@ -247,12 +264,12 @@ void InputStorm::Key() {
         Command(static_cast<Qt::Key>(Qt::Key_F5 + size - 3), "F" + std::to_string(size + 2));
     } else if (choice < 0.76) {
         log_.push_back("F1");
-        ++stats_.dialogs;
+        ++stats_.Dialogs;
         PressKey(MainWindow(), Qt::Key_F1);
         CheckAfter(before, before, {BoxKind::Help});
     } else if (choice < 0.82) {
         log_.push_back("Помощь > О программе");
-        ++stats_.dialogs;
+        ++stats_.Dialogs;
         MainForm->AboutGame->Action()->trigger();
         CheckAfter(before, before, {BoxKind::About});
     } else if (choice < 0.9) {
@@ -279,23 +296,25 @@ void InputStorm::Command(Qt::Key key, const std::string& name) {
     commanded_ = true;
     std::vector<BoxKind> boxes;
     bool goesOn = true;
-    if (before.active) {
+    if (before.Active) {
         boxes.push_back(BoxKind::Confirm);
-        goesOn = !(boxes_.size() == 1 && boxes_[0].closedBy == Answer::No);
+        goesOn = !(boxes_.size() == 1 && boxes_[0].ClosedBy == Answer::No);
     }
     GameState expected = before;
     if (!goesOn) {
-        ++stats_.kept;
+        ++stats_.Kept;
     } else if (key == Qt::Key_F2) {
-        ++stats_.deals;
-        expected.active = 1;
+        ++stats_.Deals;
+        expected.Active = 1;
         // The deal is the clock's: take the corner as dealt, the checks look at what it holds.
         const GameState after = GameState::Current();
-        for (int c = 0; c < expected.size; ++c)
-            for (int r = 0; r < expected.size; ++r)
-                expected.cells[c][r] = after.cells[c][r];
+        for (int c = 0; c < expected.Size; ++c) {
+            for (int r = 0; r < expected.Size; ++r) {
+                expected.Values[c][r] = after.Values[c][r];
+            }
+        }
     } else {
-        expected.active = 0;
+        expected.Active = 0;
         Order(expected, 3 + (key - Qt::Key_F5));
     }
     CheckAfter(before, expected, boxes);
@@ -304,32 +323,34 @@ void InputStorm::Command(Qt::Key key, const std::string& name) {
 void InputStorm::CheckAfter(const GameState& before, const GameState& expected,
                             const std::vector<BoxKind>& boxes) {
     std::vector<BoxKind> seen;
-    for (const Box& box : boxes_)
-        seen.push_back(box.kind);
+    for (const Box& box : boxes_) {
+        seen.push_back(box.Kind);
+    }
     if (seen != boxes) {
         std::string texts;
-        for (const Box& box : boxes_)
-            texts += " \"" + box.text.toStdString() + "\"";
+        for (const Box& box : boxes_) {
+            texts += " \"" + box.Text.toStdString() + "\"";
+        }
         Fail("boxes " + Names(boxes) + " expected, " + Names(seen) + " came up" + texts);
         return;
     }
     for (const Box& box : boxes_) {
-        if (!box.closed) {
-            Fail("the " + Name(box.kind) + " box is still open");
+        if (!box.Closed) {
+            Fail("the " + Name(box.Kind) + " box is still open");
             return;
         }
-        const bool confirm = box.kind == BoxKind::Confirm;
-        const bool dialog = box.kind == BoxKind::Help || box.kind == BoxKind::About;
-        if ((confirm && box.closedBy != Answer::Yes && box.closedBy != Answer::No) ||
-            (dialog && box.closedBy != Answer::Ok && box.closedBy != Answer::CloseBox)) {
-            Fail("the " + Name(box.kind) + " box was closed by " + Name(box.closedBy));
+        const bool confirm = box.Kind == BoxKind::Confirm;
+        const bool dialog = box.Kind == BoxKind::Help || box.Kind == BoxKind::About;
+        if ((confirm && box.ClosedBy != Answer::Yes && box.ClosedBy != Answer::No) ||
+            (dialog && box.ClosedBy != Answer::Ok && box.ClosedBy != Answer::CloseBox)) {
+            Fail("the " + Name(box.Kind) + " box was closed by " + Name(box.ClosedBy));
             return;
         }
     }
     const GameState after = GameState::Current();
-    if (after.size != expected.size) {
-        Fail("BoardSize " + std::to_string(after.size) + ", expected " +
-             std::to_string(expected.size));
+    if (after.Size != expected.Size) {
+        Fail("BoardSize " + std::to_string(after.Size) + ", expected " +
+             std::to_string(expected.Size));
         return;
     }
     if (const std::string fault = PermutationFault(after); !fault.empty()) {
@@ -338,48 +359,51 @@ void InputStorm::CheckAfter(const GameState& before, const GameState& expected,
     }
     for (int c = 0; c < MaxBoardSize; ++c) {
         for (int r = 0; r < MaxBoardSize; ++r) {
-            const bool outside = c >= after.size || r >= after.size;
-            if (outside && after.cells[c][r] != before.cells[c][r]) {
+            const bool outside = c >= after.Size || r >= after.Size;
+            if (outside && after.Values[c][r] != before.Values[c][r]) {
                 Fail("cell (" + std::to_string(c) + ", " + std::to_string(r) +
                      ") outside the board changed");
                 return;
             }
-            if (!outside && after.cells[c][r] != expected.cells[c][r]) {
+            if (!outside && after.Values[c][r] != expected.Values[c][r]) {
                 Fail("cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " +
-                     std::to_string(after.cells[c][r]) + ", expected " +
-                     std::to_string(expected.cells[c][r]));
+                     std::to_string(after.Values[c][r]) + ", expected " +
+                     std::to_string(expected.Values[c][r]));
                 return;
             }
         }
     }
-    if (after.active != expected.active) {
-        Fail("GameActive " + std::to_string(after.active) + ", expected " +
-             std::to_string(expected.active));
+    if (after.Active != expected.Active) {
+        Fail("GameActive " + std::to_string(after.Active) + ", expected " +
+             std::to_string(expected.Active));
         return;
     }
     const bool hintsShown = MainForm->Label1->Visible() || MainForm->Label2->Visible();
-    if (hintsShown == commanded_)
+    if (hintsShown == commanded_) {
         Fail(commanded_ ? "a hint label is shown after a command" : "a hint label went early");
+    }
 }
 
 void InputStorm::OnModal(const ModalWindow& modal) {
     if (++modalTicks_ > ModalLimit) {
-        Fail("the box \"" + modal.title.toStdString() + "\" does not close");
+        Fail("the box \"" + modal.Title.toStdString() + "\" does not close");
         modalTicks_ = 0;
         lastAnswer_ = Answer::Yes;
-        modal.widget->hide();
+        modal.Widget->hide();
         return;
     }
     const BoxKind kind = Classify(modal);
     if (kind == BoxKind::Error) {
-        if (started_)
-            Fail("an error box came up: " + modal.text.toStdString());
+        if (started_) {
+            Fail("an error box came up: " + modal.Text.toStdString());
+        }
         lastAnswer_ = Answer::Ok;
         Give(modal, Answer::Ok);
         return;
     }
-    if (started_ && Unit() < 0.2)
+    if (started_ && Unit() < 0.2) {
         Probe(modal);
+    }
     const double choice = Unit();
     Answer answer;
     switch (kind) {
@@ -414,10 +438,11 @@ void InputStorm::Probe(const ModalWindow& modal) {
         log_.push_back("  " + KeyName(key, {}) + " behind the box");
         PressKey(MainWindow(), key);
     }
-    ++stats_.blockedProbes;
+    ++stats_.BlockedProbes;
     const GameState after = GameState::Current();
-    if (after.cells != before.cells || after.size != before.size || after.active != before.active ||
-        boxes_.size() != boxesBefore)
-        Fail("input reached the main window while the " + modal.title.toStdString() +
+    if (after.Values != before.Values || after.Size != before.Size ||
+        after.Active != before.Active || boxes_.size() != boxesBefore) {
+        Fail("input reached the main window while the " + modal.Title.toStdString() +
              " window was open");
+    }
 }

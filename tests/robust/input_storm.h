@@ -20,13 +20,13 @@
 enum class BoxKind { Confirm, Success, Help, About, Error };
 
 struct StormStats {
-    int inputs = 0;
-    int deals = 0;
-    int turns = 0;
-    int wins = 0;
-    int kept = 0; // confirmations answered No
-    int dialogs = 0;
-    int blockedProbes = 0;
+    int Inputs = 0;
+    int Deals = 0;
+    int Turns = 0;
+    int Wins = 0;
+    int Kept = 0; // confirmations answered No
+    int Dialogs = 0;
+    int BlockedProbes = 0;
 };
 
 class InputStorm : public QObject {
@@ -49,10 +49,10 @@ protected:
 
 private:
     struct Box {
-        BoxKind kind;
-        QString text;
-        bool closed = false;
-        Answer closedBy = Answer::Ok;
+        BoxKind Kind;
+        QString Text;
+        bool Closed = false;
+        Answer ClosedBy = Answer::Ok;
     };
 
     bool Step();

@@ -18,10 +18,11 @@ void PressPicture(QWidget* picture, QPoint at, Qt::MouseButton button,
                   Qt::KeyboardModifiers modifiers, bool doubleClick) {
     QWidget* window = picture->window();
     const QPoint inWindow = picture->mapTo(window, at);
-    if (doubleClick)
+    if (doubleClick) {
         QTest::mouseDClick(window->windowHandle(), button, modifiers, inWindow);
-    else
+    } else {
         QTest::mouseClick(window->windowHandle(), button, modifiers, inWindow);
+    }
 }
 
 void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -37,17 +38,20 @@ void RequestClose(QWidget* window) {
 namespace {
 
 QAbstractButton* ButtonCaptioned(QWidget* window, const QString& caption) {
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->text() == caption)
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text() == caption) {
             return button;
+        }
+    }
     return nullptr;
 }
 
 void ClickButton(QWidget* window, const QString& caption) {
     QAbstractButton* button = ButtonCaptioned(window, caption);
-    if (!button)
+    if (!button) {
         qFatal("no button %s in the window %s", qPrintable(caption),
                qPrintable(window->windowTitle()));
+    }
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(window, button->rect().center()));
 }
@@ -57,19 +61,19 @@ void ClickButton(QWidget* window, const QString& caption) {
 void Give(const ModalWindow& modal, Answer answer) {
     switch (answer) {
     case Answer::Yes:
-        ClickButton(modal.widget, QStringLiteral("Да"));
+        ClickButton(modal.Widget, QStringLiteral("Да"));
         break;
     case Answer::No:
-        ClickButton(modal.widget, QStringLiteral("Нет"));
+        ClickButton(modal.Widget, QStringLiteral("Нет"));
         break;
     case Answer::Ok:
-        ClickButton(modal.widget, QStringLiteral("OK"));
+        ClickButton(modal.Widget, QStringLiteral("OK"));
         break;
     case Answer::CloseBox:
-        RequestClose(modal.widget);
+        RequestClose(modal.Widget);
         break;
     case Answer::Escape:
-        PressKey(modal.widget, Qt::Key_Escape);
+        PressKey(modal.Widget, Qt::Key_Escape);
         break;
     }
 }
@@ -78,18 +82,21 @@ ModalWindow DescribeWindow(QWidget* window) {
     ModalWindow described{window, window->windowTitle(), {}};
     if (qobject_cast<QDialog*>(window)) {
         QStringList lines;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
                 lines << label->text();
-        described.text = lines.join(QLatin1Char('\n'));
+            }
+        }
+        described.Text = lines.join(QLatin1Char('\n'));
     }
     return described;
 }
 
 bool FindModal(ModalWindow& found) {
     QWidget* widget = QApplication::activeModalWidget();
-    if (!widget || !widget->isVisible())
+    if (!widget || !widget->isVisible()) {
         return false;
+    }
     found = DescribeWindow(widget);
     return true;
 }
@@ -103,25 +110,29 @@ void UiDriver::Start() {
 }
 
 void UiDriver::Tick() {
-    if (!running_)
+    if (!running_) {
         return;
+    }
     // Posted first, so that it runs in the modal loop the work below may open.
     QTimer::singleShot(0, &context_, [this] { Tick(); });
     ModalWindow modal;
     if (FindModal(modal)) {
         // A window answered further up the stack may stay up until its loop has ended.
-        if (std::find(answering_.begin(), answering_.end(), modal.widget) != answering_.end())
+        if (std::find(answering_.begin(), answering_.end(), modal.Widget) != answering_.end()) {
             return;
-        answering_.push_back(modal.widget);
+        }
+        answering_.push_back(modal.Widget);
         onModal_(modal);
         answering_.pop_back();
         return;
     }
-    if (inStep_)
+    if (inStep_) {
         return;
+    }
     inStep_ = true;
     const bool more = step_();
     inStep_ = false;
-    if (!more)
+    if (!more) {
         running_ = false;
+    }
 }

@@ -12,10 +12,10 @@
 
 // A window that holds the program modally: a message box or a form shown with ShowModal.
 struct ModalWindow {
-    QWidget* widget = nullptr;
-    QString title;
+    QWidget* Widget = nullptr;
+    QString Title;
     // A message box's message; empty for a form.
-    QString text;
+    QString Text;
 };
 
 enum class Answer { Yes, No, Ok, CloseBox, Escape };
@@ -37,8 +37,6 @@ public:
 
     // Ticks begin with the next event loop that runs, a modal one included.
     void Start();
-    bool Running() const { return running_; }
-    void Stop() { running_ = false; }
 
 private:
     void Tick();

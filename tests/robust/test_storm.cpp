@@ -29,12 +29,12 @@ void TestStorm::survivesRandomInput() {
     const StormStats& stats = storm.Stats();
     std::printf("%d inputs: %d deals, %d turns, %d games won, %d kept after No, %d dialogs, "
                 "%d inputs behind a box\n",
-                stats.inputs, stats.deals, stats.turns, stats.wins, stats.kept, stats.dialogs,
-                stats.blockedProbes);
+                stats.Inputs, stats.Deals, stats.Turns, stats.Wins, stats.Kept, stats.Dialogs,
+                stats.BlockedProbes);
     // A storm that never reached these would check far less than it seems to.
-    QVERIFY(stats.wins > 0);
-    QVERIFY(stats.kept > 0);
-    QVERIFY(stats.blockedProbes > 0);
+    QVERIFY(stats.Wins > 0);
+    QVERIFY(stats.Kept > 0);
+    QVERIFY(stats.BlockedProbes > 0);
 }
 
 int main(int argc, char* argv[]) {

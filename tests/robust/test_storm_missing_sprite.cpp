@@ -23,7 +23,7 @@ void TestStormMissingSprite::showsOneErrorAndRunsOn() {
     QVERIFY2(storm.Finished(), "the game ended before the storm did");
     const QString title = QString::fromStdString(Application->Title());
     QCOMPARE(storm.StartErrors(), QStringList{title + QStringLiteral(": Ресурс Or5 не найден.")});
-    QVERIFY(storm.Stats().deals > 0);
+    QVERIFY(storm.Stats().Deals > 0);
 }
 
 int main(int argc, char* argv[]) {

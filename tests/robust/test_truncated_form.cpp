@@ -21,7 +21,7 @@ void TestTruncatedForm::showsOneErrorAndEnds() {
     QStringList boxes;
     UiDriver driver([] { return true; },
                     [&boxes](const ModalWindow& modal) {
-                        boxes << modal.title + QStringLiteral(": ") + modal.text;
+                        boxes << modal.Title + QStringLiteral(": ") + modal.Text;
                         Give(modal, Answer::Ok);
                     });
     driver.Start();

@@ -28,8 +28,10 @@ inline std::int32_t OutsideMark(std::int32_t column, std::int32_t row) {
 
 // The ordered N x N corner, with every cell outside it marked.
 inline void ResetWithMarkedOutside(std::int32_t n) {
-    for (std::int32_t column = 0; column < MaxBoardSize; ++column)
-        for (std::int32_t row = 0; row < MaxBoardSize; ++row)
+    for (std::int32_t column = 0; column < MaxBoardSize; ++column) {
+        for (std::int32_t row = 0; row < MaxBoardSize; ++row) {
             Board[column][row] = OutsideMark(column, row);
+        }
+    }
     ResetBoard(n);
 }

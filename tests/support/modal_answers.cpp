@@ -62,38 +62,47 @@ private:
     }
 
     void DropExpired() {
-        while (!answers_.empty() && answers_.front().Deadline.hasExpired())
+        while (!answers_.empty() && answers_.front().Deadline.hasExpired()) {
             answers_.pop_front();
+        }
     }
 
     void Poll() {
         QWidget* window = QApplication::activeModalWidget();
-        if (!window || window == handled_ || !window->isVisible())
+        if (!window || window == handled_ || !window->isVisible()) {
             return;
+        }
         const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-        if (buttons.isEmpty())
+        if (buttons.isEmpty()) {
             return;
+        }
         handled_ = window;
         window->installEventFilter(this);
         DropExpired();
 
         ShownBox box{window->windowTitle(), {}, {}, {}, !answers_.empty()};
         QStringList texts;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
                 texts << label->text();
+            }
+        }
         box.Text = texts.join(QLatin1Char('\n'));
         QPushButton* chosen = buttons.last();
-        for (QPushButton* button : buttons)
+        for (QPushButton* button : buttons) {
             box.Buttons << button->text();
+        }
         if (box.Expected) {
             ScheduledAnswer answer = std::move(answers_.front());
             answers_.pop_front();
-            if (answer.WhileShown)
+            if (answer.WhileShown) {
                 answer.WhileShown(box);
-            for (QPushButton* button : buttons)
-                if (button->text() == answer.Caption)
+            }
+            for (QPushButton* button : buttons) {
+                if (button->text() == answer.Caption) {
                     chosen = button;
+                }
+            }
         }
         box.Answer = chosen->text();
         shown_ << box;

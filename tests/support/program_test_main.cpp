@@ -11,7 +11,8 @@ void StartProgram() {
     CreateWindows();
     MainForm->Show();
     // The first paint and activation redraw the board; tests start from what they left.
-    if (!QTest::qWaitForWindowExposed(MainForm->Widget()))
+    if (!QTest::qWaitForWindowExposed(MainForm->Widget())) {
         qFatal("the main window did not come on screen");
+    }
     QCoreApplication::processEvents();
 }

@@ -15,8 +15,9 @@ void StartProgram();
 template <class Test> int RunProgramTest(int argc, char* argv[]) {
     TApplication application(argc, argv);
     WatchModalWindows();
-    if constexpr (requires { Test::BeforeStart(); })
+    if constexpr (requires { Test::BeforeStart(); }) {
         Test::BeforeStart();
+    }
     StartProgram();
     Test test;
     return QTest::qExec(&test, argc, argv);

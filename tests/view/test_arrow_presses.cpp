@@ -72,8 +72,9 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             Painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -81,8 +82,9 @@ protected:
 // The boxes that came up since the last look, as a failure message; empty if none.
 QString BoxesShown() {
     QStringList texts;
-    for (const ShownBox& box : TakeShownBoxes())
+    for (const ShownBox& box : TakeShownBoxes()) {
         texts << box.Title + ": " + box.Text;
+    }
     return texts.join("; ");
 }
 
@@ -163,9 +165,11 @@ void TestArrowPresses::everyButtonTurnsWithAnyModifiers_data() {
         {Qt::ControlModifier, "Ctrl"},
         {Qt::AltModifier, "Alt"},
         {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, "Shift+Ctrl+Alt"}};
-    for (const auto& [button, buttonName] : buttons)
-        for (const auto& [keys, keysName] : modifiers)
+    for (const auto& [button, buttonName] : buttons) {
+        for (const auto& [keys, keysName] : modifiers) {
             QTest::addRow("%s %s", buttonName, keysName) << button << keys;
+        }
+    }
 }
 
 void TestArrowPresses::everyButtonTurnsWithAnyModifiers() {

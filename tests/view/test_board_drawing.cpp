@@ -27,10 +27,12 @@ void Paste(QImage& target, QPoint at, const QImage& sprite) {
 
 // Glyphs are white on black: OR-ing keeps the tile under their black.
 void PasteOr(QImage& target, QPoint at, const QImage& sprite) {
-    for (int y = 0; y < sprite.height(); ++y)
-        for (int x = 0; x < sprite.width(); ++x)
+    for (int y = 0; y < sprite.height(); ++y) {
+        for (int x = 0; x < sprite.width(); ++x) {
             target.setPixel(at.x() + x, at.y() + y,
                             target.pixel(at.x() + x, at.y() + y) | sprite.pixel(x, y));
+        }
+    }
 }
 
 // A tile with `value` on it, its first digit `start` pixels from the tile's left edge and
@@ -49,8 +51,9 @@ QImage ExpectedTile(int value, int start) {
 // Centred on the digits' widths, each counted with one spacing pixel after it.
 int NumberStart(int value) {
     int width = 0;
-    for (const QChar digit : QString::number(value))
+    for (const QChar digit : QString::number(value)) {
         width += Digit(digit.toLatin1()).width() + 1;
+    }
     return (Tile - width) / 2;
 }
 
@@ -60,10 +63,12 @@ QImage ExpectedPicture(int n) {
     QImage picture = SpritePixels("BACKGROUND");
     QPainter(&picture).fillRect(ClearArea, Qt::white);
     const int origin = (ClientSize - Tile * n) / 2;
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
             Paste(picture, {origin + Tile * c, origin + Tile * r},
                   ExpectedTile(Board[c][r], NumberStart(Board[c][r])));
+        }
+    }
     const QImage left = SpritePixels("LEFT"), right = SpritePixels("RIGHT");
     const QImage up = SpritePixels("UP"), down = SpritePixels("DOWN");
     for (int i = 0; i < n; ++i) {
@@ -79,9 +84,11 @@ QImage ExpectedPicture(int n) {
 // Every number of the board in a different cell than when ordered.
 void ScrambleBoard(int n) {
     ResetBoard(n);
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+        for (int r = 0; r < n; ++r) {
             Board[c][r] = (r * n + c) * 7 % (n * n) + 1;
+        }
+    }
 }
 
 QImage TileOf(const QImage& picture, int column, int row) {
@@ -162,8 +169,9 @@ void TestBoardDrawing::tileCoversTheNumberBeforeIt() {
 
 void TestBoardDrawing::boardReplacesTheLargestBoard_data() {
     QTest::addColumn<int>("n");
-    for (int n = 3; n <= MaxBoardSize; ++n)
+    for (int n = 3; n <= MaxBoardSize; ++n) {
         QTest::addRow("6x6 then %dx%d", n, n) << n;
+    }
 }
 
 void TestBoardDrawing::boardReplacesTheLargestBoard() {

@@ -77,14 +77,15 @@ void TestBoardLayout::positions() {
 
 void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard_data() {
     QTest::addColumn<int>("n");
-    for (int n = 3; n <= MaxBoardSize; ++n)
+    for (int n = 3; n <= MaxBoardSize; ++n) {
         QTest::addRow("%dx%d", n, n) << n;
+    }
 }
 
 void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard() {
     QFETCH(int, n);
     ResetBoard(n);
-    const PixelBox clear = CurrentGeometry().ClearArea();
+    const TRect clear = CurrentGeometry().ClearArea();
     QCOMPARE(clear.Left, 39);
     QCOMPARE(clear.Top, 39);
     QCOMPARE(clear.Right, 381);
@@ -103,11 +104,12 @@ void TestBoardLayout::hitBoxesIncludeBothEnds() {
     ResetBoard(n);
     int found = 0;
     for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
-        if (arrow.Kind != kind || arrow.Line != line)
+        if (arrow.Kind != kind || arrow.Line != line) {
             continue;
+        }
         ++found;
-        const QRect actual(QPoint(arrow.Box.Left, arrow.Box.Top),
-                           QPoint(arrow.Box.Right, arrow.Box.Bottom));
+        const QRect actual(arrow.Box.Left, arrow.Box.Top, arrow.Box.Right - arrow.Box.Left,
+                           arrow.Box.Bottom - arrow.Box.Top);
         QCOMPARE(actual, box);
         QVERIFY(arrow.Box.Contains(box.left(), box.top()));
         QVERIFY(arrow.Box.Contains(box.right(), box.bottom()));
@@ -126,14 +128,15 @@ void TestBoardLayout::hitBoxesNeverOverlap() {
     ResetBoard(n);
     const std::vector<ArrowHitBox> boxes = CurrentGeometry().HitBoxes();
     QCOMPARE(boxes.size(), std::size_t(4 * n));
-    for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const PixelBox& a = boxes[i].Box;
-            const PixelBox& b = boxes[j].Box;
+            const TRect& a = boxes[i].Box;
+            const TRect& b = boxes[j].Box;
             const bool apart =
-                a.Right < b.Left || b.Right < a.Left || a.Bottom < b.Top || b.Bottom < a.Top;
+                a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
             QVERIFY2(apart, qPrintable(QString("boxes %1 and %2").arg(i).arg(j)));
         }
+    }
 }
 
 VELMO_TEST_MAIN(TestBoardLayout)

@@ -24,10 +24,13 @@ void ShowOrderedBoard(std::int32_t n, bool gameActive) {
 
 QRect DifferingPixels(const QImage& before, const QImage& after) {
     QRect bounds;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
                 bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
     return bounds;
 }
 
@@ -59,9 +62,12 @@ void AddRowForEveryArrow() {
                                                        {ArrowKind::RowRight, "right"},
                                                        {ArrowKind::ColumnUp, "up"},
                                                        {ArrowKind::ColumnDown, "down"}};
-    for (int n = 3; n <= MaxBoardSize; ++n)
-        for (int line = 0; line < n; ++line)
-            for (const auto& [kind, name] : kinds)
+    for (int n = 3; n <= MaxBoardSize; ++n) {
+        for (int line = 0; line < n; ++line) {
+            for (const auto& [kind, name] : kinds) {
                 QTest::addRow("%dx%d %s %d", n, n, name, line)
                     << n << kind << line << ArrowBox(n, kind, line);
+            }
+        }
+    }
 }

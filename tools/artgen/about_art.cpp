@@ -13,45 +13,45 @@ namespace artgen {
 
 namespace {
 
-constexpr int pictureWidth = 236;
-constexpr int pictureHeight = 200;
-const QPointF fanCentre(118, 74);
+constexpr int PictureWidth = 236;
+constexpr int PictureHeight = 200;
+const QPointF FanCentre(118, 74);
 
-double radians(double degrees) {
+double Radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
-QPointF onCircle(double radius, double degrees) {
-    return fanCentre +
-           QPointF(radius * std::cos(radians(degrees)), radius * std::sin(radians(degrees)));
+QPointF OnCircle(double radius, double degrees) {
+    return FanCentre +
+           QPointF(radius * std::cos(Radians(degrees)), radius * std::sin(Radians(degrees)));
 }
 
-void drawTitle(QPainter& painter, const QFont& titleFont) {
+void DrawTitle(QPainter& painter, const QFont& titleFont) {
     QFont font = titleFont;
     font.setPixelSize(50);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, pictureWidth, 56), Qt::AlignCenter, QStringLiteral("VELMO"));
+    painter.drawText(QRect(0, 0, PictureWidth, 56), Qt::AlignCenter, QStringLiteral("VELMO"));
 }
 
 // Angles grow clockwise from the right, so 90 degrees points straight down.
-void drawRays(QPainter& painter) {
-    constexpr int rays = 15;
-    constexpr double firstAngle = 20;
-    constexpr double lastAngle = 160;
-    constexpr double halfWidth = 1.6;
-    for (int i = 0; i < rays; ++i) {
-        const double angle = firstAngle + (lastAngle - firstAngle) * i / (rays - 1);
+void DrawRays(QPainter& painter) {
+    constexpr int Rays = 15;
+    constexpr double FirstAngle = 20;
+    constexpr double LastAngle = 160;
+    constexpr double HalfWidth = 1.6;
+    for (int i = 0; i < Rays; ++i) {
+        const double angle = FirstAngle + (LastAngle - FirstAngle) * i / (Rays - 1);
         const double length = i % 2 == 0 ? 88 : 70;
         painter.drawPolygon(
-            QPolygonF({onCircle(6, angle - halfWidth * 3), onCircle(length, angle - halfWidth),
-                       onCircle(length, angle + halfWidth), onCircle(6, angle + halfWidth * 3)}));
+            QPolygonF({OnCircle(6, angle - HalfWidth * 3), OnCircle(length, angle - HalfWidth),
+                       OnCircle(length, angle + HalfWidth), OnCircle(6, angle + HalfWidth * 3)}));
     }
 }
 
-void drawHeart(QPainter& painter) {
+void DrawHeart(QPainter& painter) {
     const double size = 30;
-    const QPointF top = fanCentre + QPointF(0, -size * 0.32);
-    const QPointF tip = fanCentre + QPointF(0, size * 0.55);
+    const QPointF top = FanCentre + QPointF(0, -size * 0.32);
+    const QPointF tip = FanCentre + QPointF(0, size * 0.55);
     QPainterPath heart(top);
     heart.cubicTo(top + QPointF(-size * 0.15, -size * 0.45),
                   top + QPointF(-size * 0.75, -size * 0.35),
@@ -66,14 +66,14 @@ void drawHeart(QPainter& painter) {
 }
 
 // The lettering runs along the bottom of a circle round the fan, tops towards the centre.
-void drawArchedLettering(QPainter& painter, const QFont& letteringFont) {
+void DrawArchedLettering(QPainter& painter, const QFont& letteringFont) {
     const QString text = QStringLiteral("ПЯТНАШКИ НА ТОРЕ");
-    constexpr double baselineRadius = 114;
+    constexpr double BaselineRadius = 114;
     QFont font = letteringFont;
     font.setPixelSize(15);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
-    const double arcRadius = baselineRadius - metrics.ascent() / 2;
+    const double arcRadius = BaselineRadius - metrics.ascent() / 2;
     const double spacing = 0.8;
     double length = 0;
     for (const QChar letter : text) {
@@ -84,7 +84,7 @@ void drawArchedLettering(QPainter& painter, const QFont& letteringFont) {
         const double advance = metrics.horizontalAdvance(letter);
         const double angle = 90 - (along + advance / 2) / arcRadius * 180 / std::numbers::pi;
         painter.save();
-        painter.translate(onCircle(baselineRadius, angle));
+        painter.translate(OnCircle(BaselineRadius, angle));
         painter.rotate(angle - 90);
         painter.drawText(QPointF(-advance / 2, 0), QString(letter));
         painter.restore();
@@ -93,7 +93,7 @@ void drawArchedLettering(QPainter& painter, const QFont& letteringFont) {
 }
 
 // Keeping only the middle of the antialiasing ramp leaves just a few grey edge pixels.
-void snapNearlyPure(QImage& picture) {
+void SnapNearlyPure(QImage& picture) {
     for (int y = 0; y < picture.height(); ++y) {
         auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
@@ -110,21 +110,21 @@ void snapNearlyPure(QImage& picture) {
 
 } // namespace
 
-QImage makeAbout(const QFont& titleFont, const QFont& letteringFont) {
-    QImage picture(pictureWidth, pictureHeight, QImage::Format_RGB32);
+QImage MakeAbout(const QFont& titleFont, const QFont& letteringFont) {
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::white);
-    drawTitle(painter, titleFont);
+    DrawTitle(painter, titleFont);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    drawRays(painter);
-    drawHeart(painter);
+    DrawRays(painter);
+    DrawHeart(painter);
     painter.setPen(Qt::white);
-    drawArchedLettering(painter, letteringFont);
+    DrawArchedLettering(painter, letteringFont);
     painter.end();
-    snapNearlyPure(picture);
+    SnapNearlyPure(picture);
     return picture;
 }
 

@@ -8,6 +8,6 @@
 namespace artgen {
 
 // 236 x 200, white on black with a few grey edge pixels; meant for a 24-bit file.
-QImage makeAbout(const QFont& titleFont, const QFont& letteringFont);
+QImage MakeAbout(const QFont& titleFont, const QFont& letteringFont);
 
 } // namespace artgen

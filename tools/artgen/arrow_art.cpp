@@ -11,7 +11,9 @@
 
 namespace artgen {
 
-static QPolygonF leftArrowOutline() {
+namespace {
+
+QPolygonF LeftArrowOutline() {
     // A one-pixel white margin all round keeps the sprite's border the colour of the board's
     // clear area.
     return QPolygonF({{1.5, 12.0},
@@ -23,7 +25,7 @@ static QPolygonF leftArrowOutline() {
                       {19.5, 22.5}});
 }
 
-static QImage drawLeftArrow() {
+QImage DrawLeftArrow() {
     QImage picture(41, 24, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -36,17 +38,19 @@ static QImage drawLeftArrow() {
     body.setColorAt(1.0, QColor(90, 90, 0));
     painter.setBrush(body);
     painter.setPen(QPen(QColor(24, 24, 40), 1.0));
-    painter.drawPolygon(leftArrowOutline());
+    painter.drawPolygon(LeftArrowOutline());
     painter.end();
-    return quantize(picture, levelPalette());
+    return Quantize(picture, LevelPalette());
 }
 
-ArrowSet makeArrows() {
+} // namespace
+
+ArrowSet MakeArrows() {
     ArrowSet arrows;
-    arrows.left = drawLeftArrow();
-    arrows.right = arrows.left.mirrored(true, false);
-    arrows.up = arrows.left.transformed(QTransform().rotate(90));
-    arrows.down = arrows.up.mirrored(false, true);
+    arrows.Left = DrawLeftArrow();
+    arrows.Right = arrows.Left.mirrored(true, false);
+    arrows.Up = arrows.Left.transformed(QTransform().rotate(90));
+    arrows.Down = arrows.Up.mirrored(false, true);
     return arrows;
 }
 

@@ -7,13 +7,13 @@
 namespace artgen {
 
 struct ArrowSet {
-    QImage left;
-    QImage right;
-    QImage up;
-    QImage down;
+    QImage Left;
+    QImage Right;
+    QImage Up;
+    QImage Down;
 };
 
 // 8-bit pictures in the level palette: one left-pointing arrow, mirrored and turned.
-ArrowSet makeArrows();
+ArrowSet MakeArrows();
 
 } // namespace artgen

@@ -7,6 +7,6 @@
 namespace artgen {
 
 // 420 x 420, 8-bit in the level palette.
-QImage makeBackground();
+QImage MakeBackground();
 
 } // namespace artgen

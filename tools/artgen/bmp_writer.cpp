@@ -6,20 +6,20 @@
 
 namespace artgen {
 
-QByteArray encodeBmp(const QImage& image, int bitsPerPixel) {
-    constexpr std::uint32_t fileHeaderSize = 14;
-    constexpr std::uint32_t infoHeaderSize = 40;
-    const QByteArray pixels = packRowsBottomUp(image, bitsPerPixel);
+QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
+    constexpr std::uint32_t FileHeaderSize = 14;
+    constexpr std::uint32_t InfoHeaderSize = 40;
+    const QByteArray pixels = PackRowsBottomUp(image, bitsPerPixel);
     const std::uint32_t pixelOffset =
-        fileHeaderSize + infoHeaderSize + 4 * std::uint32_t(colourTableEntries(bitsPerPixel));
+        FileHeaderSize + InfoHeaderSize + 4 * std::uint32_t(ColourTableEntries(bitsPerPixel));
 
     QByteArray file("BM");
-    appendLe32(file, pixelOffset + std::uint32_t(pixels.size()));
-    appendLe32(file, 0); // two reserved words
-    appendLe32(file, pixelOffset);
-    appendInfoHeader(file, image, bitsPerPixel, image.height(), std::uint32_t(pixels.size()));
+    AppendLe32(file, pixelOffset + std::uint32_t(pixels.size()));
+    AppendLe32(file, 0); // two reserved words
+    AppendLe32(file, pixelOffset);
+    AppendInfoHeader(file, image, bitsPerPixel, image.height(), std::uint32_t(pixels.size()));
     if (bitsPerPixel != 24) {
-        appendColourTable(file, image, bitsPerPixel);
+        AppendColourTable(file, image, bitsPerPixel);
     }
     file.append(pixels);
     return file;

@@ -8,6 +8,6 @@
 namespace artgen {
 
 // bitsPerPixel is 1, 4 or 8 for Format_Indexed8 pictures with a full colour table, or 24.
-QByteArray encodeBmp(const QImage& image, int bitsPerPixel);
+QByteArray EncodeBmp(const QImage& image, int bitsPerPixel);
 
 } // namespace artgen

@@ -9,11 +9,13 @@
 
 namespace artgen {
 
-static QRgb stoneColour(int x, int y, int size) {
-    constexpr std::uint64_t mottleSeed = 0x5707E;
-    constexpr std::uint64_t grainSeed = 0x6A41;
-    const double mottle = fractalNoise(mottleSeed, x / 7.0, y / 7.0, 3);
-    const double grain = latticeRandom(grainSeed, x, y);
+namespace {
+
+QRgb StoneColour(int x, int y, int size) {
+    constexpr std::uint64_t MottleSeed = 0x5707E;
+    constexpr std::uint64_t GrainSeed = 0x6A41;
+    const double mottle = FractalNoise(MottleSeed, x / 7.0, y / 7.0, 3);
+    const double grain = LatticeRandom(GrainSeed, x, y);
     // Light falls from the top left; the far corner sinks to almost black.
     double light = 1.0 - double(x + y) / double(2 * (size - 1));
     const int edge = size - 1;
@@ -30,15 +32,17 @@ static QRgb stoneColour(int x, int y, int size) {
     return qRgb(red, green, blue);
 }
 
-QImage makeButton() {
-    constexpr int size = 40;
-    QImage picture(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            picture.setPixel(x, y, stoneColour(x, y, size));
+} // namespace
+
+QImage MakeButton() {
+    constexpr int Size = 40;
+    QImage picture(Size, Size, QImage::Format_RGB32);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            picture.setPixel(x, y, StoneColour(x, y, Size));
         }
     }
-    return quantize(picture, levelPalette());
+    return Quantize(picture, LevelPalette());
 }
 
 } // namespace artgen

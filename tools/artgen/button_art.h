@@ -7,6 +7,6 @@
 namespace artgen {
 
 // 40 x 40, 8-bit in the level palette; dark enough for white digits OR-ed onto it.
-QImage makeButton();
+QImage MakeButton();
 
 } // namespace artgen

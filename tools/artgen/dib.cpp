@@ -6,31 +6,33 @@
 
 namespace artgen {
 
-void appendLe16(QByteArray& out, std::uint16_t value) {
+void AppendLe16(QByteArray& out, std::uint16_t value) {
     out.append(char(value & 0xFF));
     out.append(char(value >> 8));
 }
 
-void appendLe32(QByteArray& out, std::uint32_t value) {
-    appendLe16(out, std::uint16_t(value & 0xFFFF));
-    appendLe16(out, std::uint16_t(value >> 16));
+void AppendLe32(QByteArray& out, std::uint32_t value) {
+    AppendLe16(out, std::uint16_t(value & 0xFFFF));
+    AppendLe16(out, std::uint16_t(value >> 16));
 }
 
-int colourTableEntries(int bitsPerPixel) {
+int ColourTableEntries(int bitsPerPixel) {
     return bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
 }
 
-static void requireMatchingTable(const QImage& image, int bitsPerPixel) {
+namespace {
+
+void RequireMatchingTable(const QImage& image, int bitsPerPixel) {
     if (bitsPerPixel == 24) {
         return;
     }
     if (image.format() != QImage::Format_Indexed8 ||
-        image.colorCount() != colourTableEntries(bitsPerPixel)) {
+        image.colorCount() != ColourTableEntries(bitsPerPixel)) {
         throw std::invalid_argument("indexed picture does not match its bit depth");
     }
 }
 
-static QByteArray packIndexedRow(const QImage& image, int y, int bitsPerPixel) {
+QByteArray PackIndexedRow(const QImage& image, int y, int bitsPerPixel) {
     QByteArray row;
     const uchar* indices = image.constScanLine(y);
     const int perByte = 8 / bitsPerPixel;
@@ -45,7 +47,7 @@ static QByteArray packIndexedRow(const QImage& image, int y, int bitsPerPixel) {
     return row;
 }
 
-static QByteArray packTrueColourRow(const QImage& image, int y) {
+QByteArray PackTrueColourRow(const QImage& image, int y) {
     QByteArray row;
     for (int x = 0; x < image.width(); ++x) {
         const QRgb pixel = image.pixel(x, y);
@@ -56,12 +58,14 @@ static QByteArray packTrueColourRow(const QImage& image, int y) {
     return row;
 }
 
-QByteArray packRowsBottomUp(const QImage& image, int bitsPerPixel) {
-    requireMatchingTable(image, bitsPerPixel);
+} // namespace
+
+QByteArray PackRowsBottomUp(const QImage& image, int bitsPerPixel) {
+    RequireMatchingTable(image, bitsPerPixel);
     QByteArray rows;
     for (int y = image.height() - 1; y >= 0; --y) {
-        QByteArray row = bitsPerPixel == 24 ? packTrueColourRow(image, y)
-                                            : packIndexedRow(image, y, bitsPerPixel);
+        QByteArray row = bitsPerPixel == 24 ? PackTrueColourRow(image, y)
+                                            : PackIndexedRow(image, y, bitsPerPixel);
         while (row.size() % 4 != 0) {
             row.append('\0');
         }
@@ -70,26 +74,26 @@ QByteArray packRowsBottomUp(const QImage& image, int bitsPerPixel) {
     return rows;
 }
 
-void appendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel, int storedHeight,
+void AppendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel, int storedHeight,
                       std::uint32_t pixelBytes) {
-    constexpr std::uint32_t infoHeaderSize = 40;
-    constexpr std::uint32_t uncompressed = 0;
-    appendLe32(out, infoHeaderSize);
-    appendLe32(out, std::uint32_t(image.width()));
-    appendLe32(out, std::uint32_t(storedHeight));
-    appendLe16(out, 1); // planes
-    appendLe16(out, std::uint16_t(bitsPerPixel));
-    appendLe32(out, uncompressed);
-    appendLe32(out, pixelBytes);
-    appendLe32(out, 0); // horizontal resolution: unspecified
-    appendLe32(out, 0); // vertical resolution: unspecified
-    appendLe32(out, std::uint32_t(colourTableEntries(bitsPerPixel)));
-    appendLe32(out, 0); // all colours are important
+    constexpr std::uint32_t InfoHeaderSize = 40;
+    constexpr std::uint32_t Uncompressed = 0;
+    AppendLe32(out, InfoHeaderSize);
+    AppendLe32(out, std::uint32_t(image.width()));
+    AppendLe32(out, std::uint32_t(storedHeight));
+    AppendLe16(out, 1); // planes
+    AppendLe16(out, std::uint16_t(bitsPerPixel));
+    AppendLe32(out, Uncompressed);
+    AppendLe32(out, pixelBytes);
+    AppendLe32(out, 0); // horizontal resolution: unspecified
+    AppendLe32(out, 0); // vertical resolution: unspecified
+    AppendLe32(out, std::uint32_t(ColourTableEntries(bitsPerPixel)));
+    AppendLe32(out, 0); // all colours are important
 }
 
-void appendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel) {
-    requireMatchingTable(image, bitsPerPixel);
-    for (int i = 0; i < colourTableEntries(bitsPerPixel); ++i) {
+void AppendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel) {
+    RequireMatchingTable(image, bitsPerPixel);
+    for (int i = 0; i < ColourTableEntries(bitsPerPixel); ++i) {
         const QRgb colour = image.color(i);
         out.append(char(qBlue(colour)));
         out.append(char(qGreen(colour)));

@@ -9,19 +9,19 @@
 
 namespace artgen {
 
-void appendLe16(QByteArray& out, std::uint16_t value);
-void appendLe32(QByteArray& out, std::uint32_t value);
+void AppendLe16(QByteArray& out, std::uint16_t value);
+void AppendLe32(QByteArray& out, std::uint32_t value);
 
 // Indexed pictures come as Format_Indexed8 whose colour table has exactly 2^bitsPerPixel
 // entries; 24-bit pictures may come in any format without alpha.
-QByteArray packRowsBottomUp(const QImage& image, int bitsPerPixel);
+QByteArray PackRowsBottomUp(const QImage& image, int bitsPerPixel);
 
 // A 40-byte BITMAPINFOHEADER, uncompressed, with biClrUsed set to the colour table written
 // after it. Icons store their mask under the colour rows, hence the separate stored height.
-void appendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel, int storedHeight,
+void AppendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel, int storedHeight,
                       std::uint32_t pixelBytes);
-void appendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel);
+void AppendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel);
 
-int colourTableEntries(int bitsPerPixel);
+int ColourTableEntries(int bitsPerPixel);
 
 } // namespace artgen

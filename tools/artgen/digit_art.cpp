@@ -9,35 +9,37 @@
 
 namespace artgen {
 
-QSize digitBox(int digit) {
-    constexpr std::array widths{15, 7, 15, 16, 15, 16, 16, 16, 17, 16};
-    constexpr int height = 23;
-    return {widths.at(std::size_t(digit)), height};
+QSize DigitBox(int digit) {
+    constexpr std::array Widths{15, 7, 15, 16, 15, 16, 16, 16, 17, 16};
+    constexpr int Height = 23;
+    return {Widths.at(std::size_t(digit)), Height};
 }
 
+namespace {
+
 // Rendering large and scaling down gives smooth coverage to threshold, free of hinting quirks.
-static QImage renderLarge(int digit, const QFont& boldFont) {
-    constexpr int canvas = 400;
+QImage RenderLarge(int digit, const QFont& boldFont) {
+    constexpr int Canvas = 400;
     QFont font = boldFont;
     font.setPixelSize(256);
-    QImage large(canvas, canvas, QImage::Format_Grayscale8);
+    QImage large(Canvas, Canvas, QImage::Format_Grayscale8);
     large.fill(0);
     QPainter painter(&large);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, canvas, canvas), Qt::AlignCenter, QString::number(digit));
+    painter.drawText(QRect(0, 0, Canvas, Canvas), Qt::AlignCenter, QString::number(digit));
     painter.end();
     return large;
 }
 
-static QRect inkBounds(const QImage& coverage) {
-    constexpr int inked = 128;
+QRect InkBounds(const QImage& coverage) {
+    constexpr int Inked = 128;
     QRect bounds;
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* row = coverage.constScanLine(y);
         for (int x = 0; x < coverage.width(); ++x) {
-            if (row[x] >= inked) {
+            if (row[x] >= Inked) {
                 bounds |= QRect(x, y, 1, 1);
             }
         }
@@ -45,13 +47,13 @@ static QRect inkBounds(const QImage& coverage) {
     return bounds;
 }
 
-static QImage threshold(const QImage& coverage) {
-    constexpr int white = 128;
+QImage Threshold(const QImage& coverage) {
+    constexpr int White = 128;
     QImage bits(coverage.size(), QImage::Format_Indexed8);
     bits.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     for (int y = 0; y < coverage.height(); ++y) {
         for (int x = 0; x < coverage.width(); ++x) {
-            bits.scanLine(y)[x] = coverage.constScanLine(y)[x] >= white ? 1 : 0;
+            bits.scanLine(y)[x] = coverage.constScanLine(y)[x] >= White ? 1 : 0;
         }
     }
     return bits;
@@ -59,7 +61,7 @@ static QImage threshold(const QImage& coverage) {
 
 // A round stroke may cover less than half of the outermost pixel line; then the line's best
 // covered pixels are lit so the glyph still reaches that edge.
-static void reachEdge(QImage& bits, const QImage& coverage, const QList<QPoint>& line) {
+void ReachEdge(QImage& bits, const QImage& coverage, const QList<QPoint>& line) {
     const bool lit = std::any_of(line.begin(), line.end(),
                                  [&](QPoint p) { return bits.constScanLine(p.y())[p.x()] == 1; });
     if (lit) {
@@ -76,7 +78,7 @@ static void reachEdge(QImage& bits, const QImage& coverage, const QList<QPoint>&
     }
 }
 
-static QList<QPoint> column(int x, int height) {
+QList<QPoint> Column(int x, int height) {
     QList<QPoint> points;
     for (int y = 0; y < height; ++y) {
         points.append({x, y});
@@ -84,7 +86,7 @@ static QList<QPoint> column(int x, int height) {
     return points;
 }
 
-static QList<QPoint> row(int y, int width) {
+QList<QPoint> Row(int y, int width) {
     QList<QPoint> points;
     for (int x = 0; x < width; ++x) {
         points.append({x, y});
@@ -92,17 +94,19 @@ static QList<QPoint> row(int y, int width) {
     return points;
 }
 
-QImage makeDigit(int digit, const QFont& boldFont) {
-    const QSize box = digitBox(digit);
-    const QImage large = renderLarge(digit, boldFont);
-    const QImage coverage = large.copy(inkBounds(large))
+} // namespace
+
+QImage MakeDigit(int digit, const QFont& boldFont) {
+    const QSize box = DigitBox(digit);
+    const QImage large = RenderLarge(digit, boldFont);
+    const QImage coverage = large.copy(InkBounds(large))
                                 .scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_Grayscale8);
-    QImage bits = threshold(coverage);
-    reachEdge(bits, coverage, row(0, box.width()));
-    reachEdge(bits, coverage, row(box.height() - 1, box.width()));
-    reachEdge(bits, coverage, column(0, box.height()));
-    reachEdge(bits, coverage, column(box.width() - 1, box.height()));
+    QImage bits = Threshold(coverage);
+    ReachEdge(bits, coverage, Row(0, box.width()));
+    ReachEdge(bits, coverage, Row(box.height() - 1, box.width()));
+    ReachEdge(bits, coverage, Column(0, box.height()));
+    ReachEdge(bits, coverage, Column(box.width() - 1, box.height()));
     return bits;
 }
 

@@ -9,10 +9,10 @@
 namespace artgen {
 
 // The box every digit 0..9 is cropped and scaled to.
-QSize digitBox(int digit);
+QSize DigitBox(int digit);
 
 // 1-bit picture (Format_Indexed8, entry 0 black, entry 1 white) whose white strokes touch all
 // four edges.
-QImage makeDigit(int digit, const QFont& boldFont);
+QImage MakeDigit(int digit, const QFont& boldFont);
 
 } // namespace artgen

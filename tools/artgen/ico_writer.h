@@ -9,6 +9,6 @@ namespace artgen {
 
 // colours: Format_Indexed8 with a 16-entry table. mask: Format_Indexed8 of the same size with
 // a 2-entry table, index 1 where the icon is transparent.
-QByteArray encodeIco(const QImage& colours, const QImage& mask);
+QByteArray EncodeIco(const QImage& colours, const QImage& mask);
 
 } // namespace artgen

@@ -11,15 +11,15 @@ namespace artgen {
 namespace {
 
 // The drawing is laid out on a 32-unit grid so that the 32-pixel icon has crisp edges.
-constexpr int gridSize = 32;
+constexpr int GridSize = 32;
 
 struct Tower {
-    QRect body;
-    QColor wall;
-    QColor litEdge;
+    QRect Body;
+    QColor Wall;
+    QColor LitEdge;
 };
 
-void drawWindows(QPainter& painter, const QRect& body) {
+void DrawWindows(QPainter& painter, const QRect& body) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 255));
     for (int y = body.top() + 2; y + 2 <= body.bottom(); y += 3) {
@@ -29,19 +29,19 @@ void drawWindows(QPainter& painter, const QRect& body) {
     }
 }
 
-void drawTower(QPainter& painter, const Tower& tower) {
+void DrawTower(QPainter& painter, const Tower& tower) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawRect(tower.body);
-    const QRect wall = tower.body.adjusted(1, 1, -1, 0);
-    painter.setBrush(tower.wall);
+    painter.drawRect(tower.Body);
+    const QRect wall = tower.Body.adjusted(1, 1, -1, 0);
+    painter.setBrush(tower.Wall);
     painter.drawRect(wall);
-    painter.setBrush(tower.litEdge);
+    painter.setBrush(tower.LitEdge);
     painter.drawRect(QRect(wall.left(), wall.top(), 1, wall.height()));
-    drawWindows(painter, tower.body);
+    DrawWindows(painter, tower.Body);
 }
 
-void drawTowers(QPainter& painter) {
+void DrawTowers(QPainter& painter) {
     const QColor grey(128, 128, 128);
     const QColor navy(0, 0, 128);
     const QColor silver(192, 192, 192);
@@ -49,45 +49,45 @@ void drawTowers(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawRect(QRect(16, 0, 1, 3)); // mast
-    drawTower(painter, {QRect(11, 3, 11, 29), grey, silver});
-    drawTower(painter, {QRect(2, 10, 10, 22), navy, grey});
-    drawTower(painter, {QRect(21, 14, 9, 18), navy, grey});
+    DrawTower(painter, {QRect(11, 3, 11, 29), grey, silver});
+    DrawTower(painter, {QRect(2, 10, 10, 22), navy, grey});
+    DrawTower(painter, {QRect(21, 14, 9, 18), navy, grey});
 }
 
-QImage drawAt(int size, bool antialiased) {
+QImage DrawAt(int size, bool antialiased) {
     QImage picture(size, size, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.scale(double(size) / gridSize, double(size) / gridSize);
-    drawTowers(painter);
+    painter.scale(double(size) / GridSize, double(size) / GridSize);
+    DrawTowers(painter);
     painter.end();
     return picture;
 }
 
 } // namespace
 
-QImage renderIcon(int size) {
-    return drawAt(size, true);
+QImage RenderIcon(int size) {
+    return DrawAt(size, true);
 }
 
-SixteenColourIcon makeMainIcon() {
-    const QImage picture = drawAt(gridSize, false);
+SixteenColourIcon MakeMainIcon() {
+    const QImage picture = DrawAt(GridSize, false);
     SixteenColourIcon icon;
-    icon.mask = QImage(picture.size(), QImage::Format_Indexed8);
-    icon.mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    icon.Mask = QImage(picture.size(), QImage::Format_Indexed8);
+    icon.Mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     QImage opaque = picture;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const bool transparent = qAlpha(picture.pixel(x, y)) < 128;
-            icon.mask.scanLine(y)[x] = transparent ? 1 : 0;
+            icon.Mask.scanLine(y)[x] = transparent ? 1 : 0;
             // Transparent pixels must be black in the colour picture to show the desktop through.
             if (transparent) {
                 opaque.setPixel(x, y, qRgb(0, 0, 0));
             }
         }
     }
-    icon.colours = quantize(opaque, windowsSixteenPalette());
+    icon.Colours = Quantize(opaque, WindowsSixteenPalette());
     return icon;
 }
 

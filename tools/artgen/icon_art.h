@@ -7,14 +7,14 @@
 namespace artgen {
 
 // The drawing at any size, antialiased, with alpha; for the desktop icon theme.
-QImage renderIcon(int size);
+QImage RenderIcon(int size);
 
 // The 32 x 32 Windows icon: 16-colour picture plus mask (index 1 = transparent), both
 // Format_Indexed8.
 struct SixteenColourIcon {
-    QImage colours;
-    QImage mask;
+    QImage Colours;
+    QImage Mask;
 };
-SixteenColourIcon makeMainIcon();
+SixteenColourIcon MakeMainIcon();
 
 } // namespace artgen

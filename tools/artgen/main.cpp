@@ -23,7 +23,7 @@ namespace {
 
 // Fonts come from fixed files rather than from the font matcher, so the output does not
 // depend on what else the machine has installed.
-QFont boldFontFromFile(const QString& path, bool italic) {
+QFont BoldFontFromFile(const QString& path, bool italic) {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -35,14 +35,14 @@ QFont boldFontFromFile(const QString& path, bool italic) {
     return font;
 }
 
-void writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
+void WriteFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
     }
 }
 
-QByteArray encodePng(const QImage& image) {
+QByteArray EncodePng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -52,30 +52,30 @@ QByteArray encodePng(const QImage& image) {
     return bytes;
 }
 
-void writeBitmaps(const QDir& bitmaps, const QFont& bold, const QFont& boldOblique) {
-    const artgen::ArrowSet arrows = artgen::makeArrows();
-    writeFile(bitmaps, "LEFT.bmp", artgen::encodeBmp(arrows.left, 8));
-    writeFile(bitmaps, "RIGHT.bmp", artgen::encodeBmp(arrows.right, 8));
-    writeFile(bitmaps, "UP.bmp", artgen::encodeBmp(arrows.up, 8));
-    writeFile(bitmaps, "DOWN.bmp", artgen::encodeBmp(arrows.down, 8));
-    writeFile(bitmaps, "BUTTON.bmp", artgen::encodeBmp(artgen::makeButton(), 8));
+void WriteBitmaps(const QDir& bitmaps, const QFont& bold, const QFont& boldOblique) {
+    const artgen::ArrowSet arrows = artgen::MakeArrows();
+    WriteFile(bitmaps, "LEFT.bmp", artgen::EncodeBmp(arrows.Left, 8));
+    WriteFile(bitmaps, "RIGHT.bmp", artgen::EncodeBmp(arrows.Right, 8));
+    WriteFile(bitmaps, "UP.bmp", artgen::EncodeBmp(arrows.Up, 8));
+    WriteFile(bitmaps, "DOWN.bmp", artgen::EncodeBmp(arrows.Down, 8));
+    WriteFile(bitmaps, "BUTTON.bmp", artgen::EncodeBmp(artgen::MakeButton(), 8));
     for (int digit = 0; digit <= 9; ++digit) {
-        writeFile(bitmaps, QString("OR%1.bmp").arg(digit),
-                  artgen::encodeBmp(artgen::makeDigit(digit, bold), 1));
+        WriteFile(bitmaps, QString("OR%1.bmp").arg(digit),
+                  artgen::EncodeBmp(artgen::MakeDigit(digit, bold), 1));
     }
-    writeFile(bitmaps, "BACKGROUND.bmp", artgen::encodeBmp(artgen::makeBackground(), 8));
-    writeFile(bitmaps, "ABOUT.bmp", artgen::encodeBmp(artgen::makeAbout(boldOblique, bold), 24));
+    WriteFile(bitmaps, "BACKGROUND.bmp", artgen::EncodeBmp(artgen::MakeBackground(), 8));
+    WriteFile(bitmaps, "ABOUT.bmp", artgen::EncodeBmp(artgen::MakeAbout(boldOblique, bold), 24));
 }
 
-void writeIcons(const QDir& icons) {
-    const artgen::SixteenColourIcon mainIcon = artgen::makeMainIcon();
-    writeFile(icons, "MAINICON.ico", artgen::encodeIco(mainIcon.colours, mainIcon.mask));
+void WriteIcons(const QDir& icons) {
+    const artgen::SixteenColourIcon mainIcon = artgen::MakeMainIcon();
+    WriteFile(icons, "MAINICON.ico", artgen::EncodeIco(mainIcon.Colours, mainIcon.Mask));
     for (const int size : std::array{32, 48, 64, 128, 256}) {
-        writeFile(icons, QString("velmo-%1.png").arg(size), encodePng(artgen::renderIcon(size)));
+        WriteFile(icons, QString("velmo-%1.png").arg(size), EncodePng(artgen::RenderIcon(size)));
     }
 }
 
-QDir makeSubdirectory(const QDir& parent, const QString& name) {
+QDir MakeSubdirectory(const QDir& parent, const QString& name) {
     if (!parent.mkpath(name)) {
         throw std::runtime_error("cannot create " + parent.filePath(name).toStdString());
     }
@@ -95,11 +95,11 @@ int main(int argc, char* argv[]) {
     try {
         const QDir resources(QString::fromLocal8Bit(argv[1]));
         const QFont bold =
-            boldFontFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false);
+            BoldFontFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false);
         const QFont boldOblique =
-            boldFontFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf", true);
-        writeBitmaps(makeSubdirectory(resources, "bitmaps"), bold, boldOblique);
-        writeIcons(makeSubdirectory(resources, "icons"));
+            BoldFontFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf", true);
+        WriteBitmaps(MakeSubdirectory(resources, "bitmaps"), bold, boldOblique);
+        WriteIcons(MakeSubdirectory(resources, "icons"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmo-artgen: %s\n", error.what());
         return 1;

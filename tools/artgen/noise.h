@@ -7,12 +7,12 @@
 namespace artgen {
 
 // A value in [0, 1) fixed by the seed and the integer lattice point.
-double latticeRandom(std::uint64_t seed, int x, int y);
+double LatticeRandom(std::uint64_t seed, int x, int y);
 
 // Smoothly interpolated lattice values, in [0, 1); one lattice cell per unit of x and y.
-double valueNoise(std::uint64_t seed, double x, double y);
+double ValueNoise(std::uint64_t seed, double x, double y);
 
 // Octaves of value noise, each twice as fine and half as strong, in [0, 1).
-double fractalNoise(std::uint64_t seed, double x, double y, int octaves);
+double FractalNoise(std::uint64_t seed, double x, double y, int octaves);
 
 } // namespace artgen

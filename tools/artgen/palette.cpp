@@ -8,13 +8,13 @@
 
 namespace artgen {
 
-QList<QRgb> levelPalette() {
-    constexpr std::array redGreenLevels{0, 32, 64, 96, 128, 160, 192, 255};
-    constexpr std::array blueLevels{0, 64, 128, 255};
+QList<QRgb> LevelPalette() {
+    constexpr std::array RedGreenLevels{0, 32, 64, 96, 128, 160, 192, 255};
+    constexpr std::array BlueLevels{0, 64, 128, 255};
     QList<QRgb> palette;
-    for (const int red : redGreenLevels) {
-        for (const int green : redGreenLevels) {
-            for (const int blue : blueLevels) {
+    for (const int red : RedGreenLevels) {
+        for (const int green : RedGreenLevels) {
+            for (const int blue : BlueLevels) {
                 palette.append(qRgb(red, green, blue));
             }
         }
@@ -22,31 +22,35 @@ QList<QRgb> levelPalette() {
     return palette;
 }
 
-QList<QRgb> windowsSixteenPalette() {
+QList<QRgb> WindowsSixteenPalette() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-static int squaredDistance(QRgb a, QRgb b) {
+namespace {
+
+int SquaredDistance(QRgb a, QRgb b) {
     const int red = qRed(a) - qRed(b);
     const int green = qGreen(a) - qGreen(b);
     const int blue = qBlue(a) - qBlue(b);
     return red * red + green * green + blue * blue;
 }
 
-static uchar nearestEntry(QRgb colour, const QList<QRgb>& palette) {
+uchar NearestEntry(QRgb colour, const QList<QRgb>& palette) {
     int best = 0;
     for (int i = 1; i < palette.size(); ++i) {
-        if (squaredDistance(colour, palette[i]) < squaredDistance(colour, palette[best])) {
+        if (SquaredDistance(colour, palette[i]) < SquaredDistance(colour, palette[best])) {
             best = i;
         }
     }
     return uchar(best);
 }
 
-QImage quantize(const QImage& picture, const QList<QRgb>& palette) {
+} // namespace
+
+QImage Quantize(const QImage& picture, const QList<QRgb>& palette) {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     QImage indexed(source.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
@@ -58,7 +62,7 @@ QImage quantize(const QImage& picture, const QList<QRgb>& palette) {
             const QRgb colour = pixels[x] | 0xFF000000u;
             auto found = known.constFind(colour);
             if (found == known.constEnd()) {
-                found = known.insert(colour, nearestEntry(colour, palette));
+                found = known.insert(colour, NearestEntry(colour, palette));
             }
             indices[x] = *found;
         }
