@@ -5,6 +5,8 @@
 
 #include "platform/activation_return.h"
 #include "platform/application.h"
+#include "platform/form.h"
+#include "platform/window_frame.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -27,8 +29,10 @@ Qt::WindowFlags FrameFor(unsigned flags) {
 
 class MessageDialog : public QDialog {
 public:
-    MessageDialog(const std::string& text, const std::string& caption, unsigned flags)
-        : QDialog(nullptr, FrameFor(flags)), yesNo_((flags & 0xF) == MB_YESNO) {
+    MessageDialog(QWidget* owner, const std::string& text, const std::string& caption,
+                  unsigned flags)
+        : QDialog(owner), yesNo_((flags & 0xF) == MB_YESNO) {
+        velmo_platform::SetWindowFrame(this, FrameFor(flags));
         setWindowTitle(QString::fromStdString(caption));
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
@@ -96,7 +100,9 @@ private:
 
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
     const ActivationReturn activation;
-    MessageDialog dialog(text, caption, flags);
+    // Owned by the main window, so that the desktop keeps the box with it.
+    const TForm* main = Application ? Application->MainForm() : nullptr;
+    MessageDialog dialog(main ? main->Widget() : nullptr, text, caption, flags);
     const int answer = dialog.exec();
     activation.Restore(&dialog);
     return answer == 0 ? IDOK : answer;
