@@ -31,30 +31,6 @@ bool DrawsOwnTitleBar() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Put back a maximised or full-screen state, whoever asked for it: the client area is fixed.
-class MaximiseRefusal : public QObject {
-public:
-    // Found again by name: the class has no meta-object of its own to be cast to.
-    static QString Name() { return QStringLiteral("velmo_maximise_refusal"); }
-
-    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) {
-        setObjectName(Name());
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
-            (window_->windowState() & refused))
-            window_->setWindowState(window_->windowState() & ~refused);
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-
 // A caption with the buttons the window's flags name: dragging it moves the window through
 // the compositor, and a double click does nothing, as there is nothing to maximise.
 class TitleBar : public QWidget {
@@ -223,11 +199,75 @@ QMargins FrameExtents(QWidget* window) {
     return {};
 }
 
+// Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
+// fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
+void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    enum : uint32_t { HintFunctions = 1, HintDecorations = 2, HintInputMode = 4 };
+    enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
+    enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t property = Atom(connection, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints = Cardinals(connection, id, property, property);
+    hints.resize(5);
+    hints[0] = HintFunctions | HintDecorations | (hints[0] & HintInputMode);
+    hints[1] = FunctionMove;
+    hints[2] = DecorBorder | DecorTitle;
+    if (flags & Qt::WindowSystemMenuHint)
+        hints[2] |= DecorMenu;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        hints[1] |= FunctionMinimise;
+        hints[2] |= DecorMinimise;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        hints[1] |= FunctionClose;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, property, 32,
+                        uint32_t(hints.size()), hints.data());
+}
+
+// Keeps a window to the frame it was given: the Motif hints are written as it is about to be
+// mapped, and a maximised or full-screen state is put back, whoever asked for it.
+class FrameKeeper : public QObject {
+public:
+    // Found again by name: the class has no meta-object of its own to be cast to.
+    static QString Name() { return QStringLiteral("velmo_frame_keeper"); }
+
+    FrameKeeper(QWidget* window, Qt::WindowFlags flags)
+        : QObject(window), window_(window), flags_(flags) {
+        setObjectName(Name());
+        window->installEventFilter(this);
+    }
+
+    void SetFlags(Qt::WindowFlags flags) { flags_ = flags; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize())
+            WriteMotifHints(window_, flags_);
+        else if (event->type() == QEvent::WindowStateChange && (window_->windowState() & refused))
+            window_->setWindowState(window_->windowState() & ~refused);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    Qt::WindowFlags flags_;
+};
+
 } // namespace
 
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
-    if (!window->findChild<QObject*>(MaximiseRefusal::Name(), Qt::FindDirectChildrenOnly))
-        new MaximiseRefusal(window);
+    if (auto* keeper = static_cast<FrameKeeper*>(
+            window->findChild<QObject*>(FrameKeeper::Name(), Qt::FindDirectChildrenOnly)))
+        keeper->SetFlags(flags);
+    else
+        new FrameKeeper(window, flags);
     if (!DrawsOwnTitleBar()) {
         window->setWindowFlags(flags);
         return;
