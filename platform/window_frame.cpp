@@ -134,6 +134,14 @@ private:
 
 // --- the frame as an X11 window manager reports it ---
 
+// The X server's connection, when the windows are X windows (offscreen Qt may hold one too).
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 using Reply = std::unique_ptr<void, decltype(&std::free)>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -164,10 +172,9 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
 // Only a manager that lists the request in _NET_SUPPORTED is asked, so a bare X server costs
 // no wait; the answer is awaited for a bounded time, and without one the frame counts as none.
 QMargins FrameExtents(QWidget* window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return {};
-    xcb_connection_t* connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<uint32_t> supported =
@@ -202,13 +209,12 @@ QMargins FrameExtents(QWidget* window) {
 // Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
 // fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
 void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
         return;
     enum : uint32_t { HintFunctions = 1, HintDecorations = 2, HintInputMode = 4 };
     enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
     enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t property = Atom(connection, "_MOTIF_WM_HINTS");
     std::vector<uint32_t> hints = Cardinals(connection, id, property, property);
