@@ -30,12 +30,26 @@ void KeepToTheSessionBus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
 }
 
+// Wayland's socket lies in the runtime folder unless its name is a path; without either,
+// libwayland would print a complaint of its own.
+bool WaylandReachable() {
+    return qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
+           !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
+// Said in the line about a failed start: a platform not tried, and why.
+std::string NotTried;
+
 // Qt tries one platform unless told more; the session's own comes first, the other after it.
 void OfferBothPlatforms() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
-    const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland";
-    qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb" : "xcb;wayland");
+    QByteArray platforms = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
+    if (!WaylandReachable()) {
+        platforms = "xcb";
+        NotTried = "; Wayland needs XDG_RUNTIME_DIR, which is unset";
+    }
+    qputenv("QT_QPA_PLATFORM", platforms);
 }
 
 std::string Described(const char* variable) {
@@ -76,8 +90,8 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
         Held.push_back({type, context.category ? context.category : "", text});
         return;
     }
-    std::fprintf(stderr, "%s: no display to open a window on: tried %s\n", ProgramName.c_str(),
-                 Tried().c_str());
+    std::fprintf(stderr, "%s: no display to open a window on: tried %s%s\n", ProgramName.c_str(),
+                 Tried().c_str(), NotTried.c_str());
     std::fflush(stderr);
     _exit(1);
 }

@@ -25,6 +25,8 @@ def cases():
          ("X11 (DISPLAY unset)", "Wayland (WAYLAND_DISPLAY=velmo-nowhere)")),
         ("X11 asked for, no X display", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": nowhere},
          (f"X11 (DISPLAY={nowhere})",)),
+        ("no runtime folder for Wayland", {"XDG_RUNTIME_DIR": None},
+         ("X11 (DISPLAY unset)", "Wayland needs XDG_RUNTIME_DIR")),
         ("Wayland asked for on a Wayland session", {"QT_QPA_PLATFORM": "wayland", "XDG_SESSION_TYPE": "wayland"},
          ("Wayland (WAYLAND_DISPLAY unset)",)),
     ]
@@ -41,6 +43,7 @@ def main(binary):
         for what, extra, named in cases():
             env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
                    "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8", **extra}
+            env = {name: value for name, value in env.items() if value is not None}
             result = subprocess.run([binary], env=env, cwd=home, stdin=subprocess.DEVNULL,
                                     capture_output=True, timeout=30)
             lines = result.stderr.decode(errors="replace").splitlines()
