@@ -6,6 +6,7 @@
 #include "platform/icon.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/session.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ std::string TitleFromProgramFile(const QString& path) {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), qt_(std::make_unique<QApplication>(argc, argv)) {
+    : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
 }

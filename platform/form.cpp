@@ -11,13 +11,12 @@
 #include "platform/form_window.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
+#include "platform/window_frame.h"
 
 #include <QAction>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QPixmap>
-#include <QScreen>
 
 using velmo_platform::FormWindow;
 
@@ -192,17 +191,15 @@ void TForm::ApplyWindowFrame() {
         if (maximizeBox_ && borderStyle_ == bsSizeable)
             flags |= Qt::WindowMaximizeButtonHint;
     }
-    window_->setWindowFlags(flags);
+    velmo_platform::SetWindowFrame(window_, flags);
 }
 
 void TForm::Show() {
-    if (!shownBefore_ && position_ == poScreenCenter) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame = window_->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window_->move(frame.topLeft());
-        }
+    if (!shownBefore_) {
+        if (const TForm* main = Application->MainForm(); main && main != this)
+            velmo_platform::SetTransientOwner(window_, main->Widget());
+        if (position_ == poScreenCenter)
+            velmo_platform::CentreOnScreen(window_);
     }
     shownBefore_ = true;
     SetVisible(true);

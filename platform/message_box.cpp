@@ -5,14 +5,19 @@
 
 #include "platform/activation_return.h"
 #include "platform/application.h"
+#include "platform/form.h"
+#include "platform/window_frame.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace {
 
@@ -25,11 +30,14 @@ Qt::WindowFlags FrameFor(unsigned flags) {
     return frame;
 }
 
+// Built once for each kind of box and shown again for each message: a box built anew each
+// time would get a palette of its own, and the style's pixmap cache, which is keyed by
+// palette, would fill with copies of the same buttons up to its limit.
 class MessageDialog : public QDialog {
 public:
-    MessageDialog(const std::string& text, const std::string& caption, unsigned flags)
-        : QDialog(nullptr, FrameFor(flags)), yesNo_((flags & 0xF) == MB_YESNO) {
-        setWindowTitle(QString::fromStdString(caption));
+    MessageDialog(QWidget* owner, unsigned flags)
+        : QDialog(owner), yesNo_((flags & 0xF) == MB_YESNO), label_(new QLabel) {
+        velmo_platform::SetWindowFrame(this, FrameFor(flags));
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
         message->setSpacing(16);
@@ -39,18 +47,16 @@ public:
             icon->setAlignment(Qt::AlignTop);
             message->addWidget(icon);
         }
-        auto* label = new QLabel(QString::fromStdString(text));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(label->text().size() > 200);
-        message->addWidget(label, 1);
+        label_->setTextFormat(Qt::PlainText);
+        message->addWidget(label_, 1);
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
         if (yesNo_) {
-            AddButton(buttons, "Да", IDYES)->setFocus();
+            first_ = AddButton(buttons, "Да", IDYES);
             AddButton(buttons, "Нет", IDNO);
         } else {
-            AddButton(buttons, "OK", IDOK)->setFocus();
+            first_ = AddButton(buttons, "OK", IDOK);
         }
         buttons->addStretch();
 
@@ -60,6 +66,15 @@ public:
         layout->addLayout(message);
         layout->addLayout(buttons);
         layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    int Ask(const std::string& text, const std::string& caption) {
+        setWindowTitle(QString::fromStdString(caption));
+        label_->setText(QString::fromStdString(text));
+        label_->setWordWrap(label_->text().size() > 200);
+        first_->setFocus();
+        const int answer = exec();
+        return answer == 0 ? IDOK : answer;
     }
 
     // Escape and the close box: a Yes/No question must be answered with a button; a box
@@ -90,14 +105,29 @@ private:
     }
 
     bool yesNo_;
+    QLabel* label_;
+    QPushButton* first_ = nullptr;
 };
+
+// The box of this kind, owned by the main window once there is one.
+MessageDialog& DialogFor(unsigned flags) {
+    static std::map<unsigned, QPointer<MessageDialog>> dialogs;
+    const TForm* main = Application ? Application->MainForm() : nullptr;
+    QWidget* owner = main ? main->Widget() : nullptr;
+    QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
+    if (dialog && dialog->parentWidget() != owner)
+        delete dialog;
+    if (!dialog)
+        dialog = new MessageDialog(owner, flags);
+    return *dialog;
+}
 
 } // namespace
 
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
     const ActivationReturn activation;
-    MessageDialog dialog(text, caption, flags);
-    const int answer = dialog.exec();
+    MessageDialog& dialog = DialogFor(flags);
+    const int answer = dialog.Ask(text, caption);
     activation.Restore(&dialog);
-    return answer == 0 ? IDOK : answer;
+    return answer;
 }

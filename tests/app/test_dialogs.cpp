@@ -4,6 +4,7 @@
 #include "app/dialogs/about_form.h"
 #include "app/dialogs/help_form.h"
 #include "app/main_form.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -86,6 +88,8 @@ private slots:
     void closingKeys();
     void mainWindowTakesNoInputWhileOpen_data();
     void mainWindowTakesNoInputWhileOpen();
+    void belongsToTheMainWindowAndStaysUnmaximised_data();
+    void belongsToTheMainWindowAndStaysUnmaximised();
 
 private:
     QPoint movedTo_;
@@ -400,4 +404,44 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
 }
 
 VELMO_TEST_MAIN(TestDialogs)
+void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<unsigned>("flags"); // of a message box
+    QTest::newRow("help") << "help" << 0u;
+    QTest::newRow("about") << "about" << 0u;
+    QTest::newRow("Yes/No box") << "box" << MB_YESNO;
+    QTest::newRow("success box") << "box" << MB_OK;
+    QTest::newRow("error box") << "box" << (MB_OK | MB_ICONSTOP);
+}
+
+// Transient for the main window, so that the desktop never minimises it on its own; and
+// whoever asks to maximise it or show it full screen, it keeps its size.
+void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised() {
+    QFETCH(QString, name);
+    QFETCH(unsigned, flags);
+    const QWindow* main = MainForm->Widget()->windowHandle();
+    QVERIFY(main);
+    bool inspected = false;
+    ScheduleAnswer(flags == MB_YESNO ? "Нет" : "OK", [&](const ShownBox&) {
+        QWidget* window = QApplication::activeModalWidget();
+        QVERIFY(window && window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), main);
+        const QSize size = window->size();
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            window->windowHandle()->setWindowStates(state);
+            QCoreApplication::processEvents();
+            QCOMPARE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+                     Qt::WindowStates());
+            QCOMPARE(window->size(), size);
+        }
+        inspected = true;
+    });
+    if (name == "box")
+        Application->MessageBox("Текст", "Velmo", flags);
+    else
+        OpenFromMainWindow(name);
+    QVERIFY(inspected);
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+}
+
 #include "test_dialogs.moc"

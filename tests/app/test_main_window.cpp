@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -40,6 +41,8 @@ private slots:
     void menuItemsAndShortcuts();
     void windowEventsRedrawTheBoard_data();
     void windowEventsRedrawTheBoard();
+    void maximisingIsRefused_data();
+    void maximisingIsRefused();
 };
 
 void TestMainWindow::windowHasItsDesignedFrame() {
@@ -219,4 +222,24 @@ void TestMainWindow::windowEventsRedrawTheBoard() {
 }
 
 VELMO_TEST_MAIN(TestMainWindow)
+void TestMainWindow::maximisingIsRefused_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+}
+
+// Whoever asks, the window system or the decoration, the client area keeps its size.
+void TestMainWindow::maximisingIsRefused() {
+    QFETCH(int, state);
+    QWidget* window = MainForm->Widget();
+    const QSize size = window->size();
+    window->windowHandle()->setWindowStates(Qt::WindowStates(state));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+             Qt::WindowStates());
+    QCOMPARE(window->size(), size);
+    QCOMPARE(MainForm->ClientWidth(), 420);
+    QCOMPARE(MainForm->ClientHeight(), 420);
+}
+
 #include "test_main_window.moc"

@@ -1,22 +1,25 @@
 # SPDX-License-Identifier: MIT
 # End-to-end under strace: a start, a short game, Help, About and a close write no file, make no
-# directory and open no network socket; Unix sockets go only to the X server and the desktop bus.
+# directory, start no program and open no network socket; Unix sockets go only to the X server
+# and the desktop bus. Once with the session's bus, once in a session without one, where libdbus
+# would otherwise start a bus daemon of its own that writes into the home folder.
 
 import os
 import re
 import shlex
+import shutil
 import stat
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from harness import Session, run  # noqa: E402
+from harness import Failure, Session, run  # noqa: E402
 from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow  # noqa: E402
 
 HELP_MENU = 2
 TRACED = (
     "open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,"
-    "symlinkat,unlink,unlinkat,mknod,mknodat,truncate,socket,connect,bind"
+    "symlinkat,unlink,unlinkat,mknod,mknodat,truncate,socket,connect,bind,execve"
 )
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC")
 ALWAYS_CHANGES = ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "link", "linkat",
@@ -24,23 +27,27 @@ ALWAYS_CHANGES = ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2"
 CALL = re.compile(r"^(?:\d+\s+)?(\w+)\((.*)$")
 
 
-def wrapper(session, binary):
-    """A start script in the session's folder: the desktop's message bus, then the game under strace."""
+def wrapper(session, binary, bus):
+    """A start script in the session's folder: the desktop's message bus if the session has one,
+    then the game under strace."""
     log = os.path.join(session.temp_dir, "strace.log")
     script = os.path.join(session.temp_dir, "start-under-strace")
+    start_bus = (
+        'dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" &\n'
+        "bus=$!\n"
+        # At most ten seconds for the bus to listen; the game then starts without it.
+        'tries=200; while [ ! -S "$XDG_RUNTIME_DIR/bus" ] && [ $tries -gt 0 ]; do\n'
+        "    sleep 0.05; tries=$((tries - 1))\n"
+        "done\n"
+    )
     with open(script, "w") as out:
         out.write(
             "#!/bin/sh\n"
-            'dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" &\n'
-            "bus=$!\n"
-            # At most ten seconds for the bus to listen; the game then starts without it.
-            'tries=200; while [ ! -S "$XDG_RUNTIME_DIR/bus" ] && [ $tries -gt 0 ]; do\n'
-            "    sleep 0.05; tries=$((tries - 1))\n"
-            "done\n"
-            f"strace -f -qq -yy -s 256 -o {shlex.quote(log)} -e trace={TRACED} {shlex.quote(binary)}\n"
+            + (start_bus if bus else "")
+            + f"strace -f -qq -yy -s 256 -o {shlex.quote(log)} -e trace={TRACED} {shlex.quote(binary)}\n"
             "status=$?\n"
-            'kill "$bus"\n'
-            'exit "$status"\n'
+            + ('kill "$bus"\n' if bus else "")
+            + 'exit "$status"\n'
         )
     os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR)
     return script, log
@@ -52,7 +59,7 @@ def allowed_unix_peer(address, runtime):
     return re.fullmatch(r"/tmp/\.X11-unix/X\d+", address) is not None or address.startswith(runtime + "/")
 
 
-def violations(log, runtime):
+def violations(log, runtime, binary):
     found = []
     for line in open(log, encoding="utf-8", errors="replace"):
         match = CALL.match(line.strip())
@@ -63,6 +70,8 @@ def violations(log, runtime):
             found.append(line.strip())
         elif name in ALWAYS_CHANGES and " = -1 " not in line:
             # A refused call changes nothing: Qt asks for the runtime folder it was given.
+            found.append(line.strip())
+        elif name == "execve" and not rest.startswith(f'"{binary}"'):
             found.append(line.strip())
         elif name == "socket" and ("AF_INET" in rest or "AF_PACKET" in rest):
             found.append(line.strip())
@@ -76,8 +85,16 @@ def violations(log, runtime):
 
 
 def test(binary):
-    session = Session(binary, "no-writes")
-    script, log = wrapper(session, binary)
+    # Without dbus-x11's dbus-launch, libdbus has nothing to start and the second run proves nothing.
+    if not shutil.which("dbus-launch"):
+        raise Failure("dbus-launch (Debian's dbus-x11) is not installed")
+    for bus in (True, False):
+        play(binary, bus)
+
+
+def play(binary, bus):
+    session = Session(binary, "no-writes" if bus else "no-writes-no-bus")
+    script, log = wrapper(session, binary, bus)
     session.binary = script
     with session:
         runtime = os.path.join(session.temp_dir, "runtime")
@@ -102,10 +119,14 @@ def test(binary):
         session.check(session.wait_exit(10) == 0, "the game ends with 0 after its close box")
         session.check(not session.windows_titled(BOX_TITLE), "no box on the way out")
 
-        found = violations(log, runtime)
+        found = violations(log, runtime, binary)
         session.check(not found, "files written, directories made or sockets opened:\n  " + "\n  ".join(found[:20]))
         calls = open(log, encoding="utf-8", errors="replace").read()
         session.check("/tmp/.X11-unix/X" in calls, f"the trace in {log} shows the connection to the X server")
+        bus_address = f'sun_path="{runtime}/bus"'
+        joined = any("connect(" in line and bus_address in line and line.rstrip().endswith(" = 0")
+                     for line in calls.splitlines())
+        session.check(joined == bus, "the game joins the session's bus exactly when there is one")
 
 
 if __name__ == "__main__":

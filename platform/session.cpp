@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// Starting Qt in the desktop session the program finds.
+#include "platform/session.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace velmo_platform {
+
+namespace {
+
+// Without an address libdbus looks for the session's bus in the runtime folder and, failing
+// that, starts a bus daemon of its own through the X server, which outlives the game and
+// writes into the home folder. The address it would look at first is given, so that where
+// there is no bus, Qt's accessibility and menus simply find none.
+void KeepToTheSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        runtime = "/run/user/" + QByteArray::number(getuid());
+    const QByteArray path = (runtime + "/bus").toPercentEncoding("/.-_");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+}
+
+// Wayland's socket lies in the runtime folder unless its name is a path; without either,
+// libwayland would print a complaint of its own.
+bool WaylandReachable() {
+    return qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
+           !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
+// Said in the line about a failed start: a platform not tried, and why.
+std::string NotTried;
+
+// Qt tries one platform unless told more; the session's own comes first, the other after it.
+void OfferBothPlatforms() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    QByteArray platforms = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
+    if (!WaylandReachable()) {
+        platforms = "xcb";
+        NotTried = "; Wayland needs XDG_RUNTIME_DIR, which is unset";
+    }
+    qputenv("QT_QPA_PLATFORM", platforms);
+}
+
+std::string Described(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    return std::string(variable) + (value.isEmpty() ? " unset" : "=" + value.toStdString());
+}
+
+// What Qt was to try, in the words of the session.
+std::string Tried() {
+    std::string tried;
+    for (const QByteArray& name : qgetenv("QT_QPA_PLATFORM").split(';')) {
+        if (!tried.empty())
+            tried += " and ";
+        if (name.startsWith("xcb"))
+            tried += "X11 (" + Described("DISPLAY") + ")";
+        else if (name.startsWith("wayland"))
+            tried += "Wayland (" + Described("WAYLAND_DISPLAY") + ")";
+        else
+            tried += name.toStdString();
+    }
+    return tried;
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+
+std::vector<HeldMessage> Held;
+QtMessageHandler Previous = nullptr;
+std::string ProgramName;
+
+// While Qt connects, its complaints about each platform are held back: if none can be reached,
+// its last word is a fatal advice to reinstall, and one plain line is said instead.
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        Held.push_back({type, context.category ? context.category : "", text});
+        return;
+    }
+    std::fprintf(stderr, "%s: no display to open a window on: tried %s%s\n", ProgramName.c_str(),
+                 Tried().c_str(), NotTried.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    KeepToTheSessionBus();
+    OfferBothPlatforms();
+    ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
+                           : std::string("velmo");
+    Previous = qInstallMessageHandler(HoldWhileConnecting);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(Previous);
+    for (const HeldMessage& message : Held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        if (Previous)
+            Previous(message.type, context, message.text);
+    }
+    Held.clear();
+    return application;
+}
+
+} // namespace velmo_platform

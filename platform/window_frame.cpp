@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+// Window frames: the title bar the program draws on Wayland, maximising refused, the transient
+// owner, and centring by the frame the window manager reports.
+#include "platform/window_frame.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace velmo_platform {
+
+namespace {
+
+bool DrawsOwnTitleBar() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// A caption with the buttons the window's flags name: dragging it moves the window through
+// the compositor, and a double click does nothing, as there is nothing to maximise.
+class TitleBar : public QWidget {
+public:
+    static QString Name() { return QStringLiteral("velmo_title_bar"); }
+
+    explicit TitleBar(QWidget* window)
+        : QWidget(window), minimise_(AddButton(QStyle::SP_TitleBarMinButton)),
+          close_(AddButton(QStyle::SP_TitleBarCloseButton)) {
+        setObjectName(Name());
+        setFixedHeight(fontMetrics().height() + 10);
+        connect(minimise_, &QToolButton::clicked, window, &QWidget::showMinimized);
+        connect(close_, &QToolButton::clicked, window, &QWidget::close);
+        window->installEventFilter(this);
+    }
+
+    void SetButtons(Qt::WindowFlags flags) {
+        minimise_->setVisible(flags & Qt::WindowMinimizeButtonHint);
+        close_->setVisible(flags & Qt::WindowCloseButtonHint);
+        window()->setContentsMargins(0, height(), 0, 0);
+        Place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget()) {
+            switch (event->type()) {
+            case QEvent::Resize:
+                Place();
+                break;
+            case QEvent::WindowTitleChange:
+            case QEvent::ActivationChange:
+                update();
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Window).darker(112));
+        painter.setPen(colours.color(QPalette::Mid));
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        QFont font = painter.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(colours.color(isActiveWindow() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText));
+        const int buttons = width() - ButtonsLeft();
+        const QRect caption = rect().adjusted(buttons, 0, -buttons, 0);
+        painter.drawText(caption, Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight,
+                                                          caption.width()));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    QToolButton* AddButton(QStyle::StandardPixmap icon) {
+        auto* button = new QToolButton(this);
+        button->setIcon(style()->standardIcon(icon));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    }
+
+    int ButtonSide() const { return height() - 6; }
+
+    int ButtonsLeft() const {
+        int left = width() - 3;
+        for (const QToolButton* button : {close_, minimise_})
+            if (!button->isHidden())
+                left -= ButtonSide() + 2;
+        return left;
+    }
+
+    void Place() {
+        setGeometry(0, 0, window()->width(), height());
+        int right = width() - 3;
+        for (QToolButton* button : {close_, minimise_}) {
+            if (button->isHidden())
+                continue;
+            right -= ButtonSide();
+            button->setGeometry(right, 3, ButtonSide(), ButtonSide());
+            right -= 2;
+        }
+    }
+
+    QToolButton* minimise_;
+    QToolButton* close_;
+};
+
+// --- the frame as an X11 window manager reports it ---
+
+// The X server's connection, when the windows are X windows (offscreen Qt may hold one too).
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+using Reply = std::unique_ptr<void, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const Reply reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    return static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom;
+}
+
+// The 32-bit values of a property, empty when it is not set.
+std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window,
+                                xcb_atom_t property, xcb_atom_t type) {
+    const Reply reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
+    const auto* value = static_cast<xcb_get_property_reply_t*>(reply.get());
+    if (!value || value->format != 32)
+        return {};
+    const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(value));
+    return std::vector<uint32_t>(first, first + xcb_get_property_value_length(value) / 4);
+}
+
+// Asks the window manager, before the window is mapped, how wide the frame it will draw is.
+// Only a manager that lists the request in _NET_SUPPORTED is asked, so a bare X server costs
+// no wait; the answer is awaited for a bounded time, and without one the frame counts as none.
+QMargins FrameExtents(QWidget* window) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<uint32_t> supported =
+        Cardinals(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (request == XCB_ATOM_NONE ||
+        std::find(supported.begin(), supported.end(), request) == supported.end())
+        return {};
+
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    // Qt's own thread reads the connection's events, so the property is polled, not awaited.
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    do {
+        const std::vector<uint32_t> sides = Cardinals(connection, id, extents, XCB_ATOM_CARDINAL);
+        if (sides.size() == 4)
+            return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+// Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
+// fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
+void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    enum : uint32_t { HintFunctions = 1, HintDecorations = 2, HintInputMode = 4 };
+    enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
+    enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t property = Atom(connection, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints = Cardinals(connection, id, property, property);
+    hints.resize(5);
+    hints[0] = HintFunctions | HintDecorations | (hints[0] & HintInputMode);
+    hints[1] = FunctionMove;
+    hints[2] = DecorBorder | DecorTitle;
+    if (flags & Qt::WindowSystemMenuHint)
+        hints[2] |= DecorMenu;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        hints[1] |= FunctionMinimise;
+        hints[2] |= DecorMinimise;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        hints[1] |= FunctionClose;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, property, 32,
+                        uint32_t(hints.size()), hints.data());
+}
+
+// Keeps a window to the frame it was given: the Motif hints are written as it is about to be
+// mapped, and a maximised or full-screen state is put back, whoever asked for it.
+class FrameKeeper : public QObject {
+public:
+    // Found again by name: the class has no meta-object of its own to be cast to.
+    static QString Name() { return QStringLiteral("velmo_frame_keeper"); }
+
+    FrameKeeper(QWidget* window, Qt::WindowFlags flags)
+        : QObject(window), window_(window), flags_(flags) {
+        setObjectName(Name());
+        window->installEventFilter(this);
+    }
+
+    void SetFlags(Qt::WindowFlags flags) { flags_ = flags; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize())
+            WriteMotifHints(window_, flags_);
+        else if (event->type() == QEvent::WindowStateChange && (window_->windowState() & refused))
+            window_->setWindowState(window_->windowState() & ~refused);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    Qt::WindowFlags flags_;
+};
+
+} // namespace
+
+void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
+    if (auto* keeper = static_cast<FrameKeeper*>(
+            window->findChild<QObject*>(FrameKeeper::Name(), Qt::FindDirectChildrenOnly)))
+        keeper->SetFlags(flags);
+    else
+        new FrameKeeper(window, flags);
+    if (!DrawsOwnTitleBar()) {
+        window->setWindowFlags(flags);
+        return;
+    }
+    // Qt drops the frameless hint from flags that also name parts of a frame.
+    window->setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    auto* bar = static_cast<TitleBar*>(
+        window->findChild<QWidget*>(TitleBar::Name(), Qt::FindDirectChildrenOnly));
+    if (!bar)
+        bar = new TitleBar(window);
+    bar->SetButtons(flags);
+}
+
+void SetTransientOwner(QWidget* window, QWidget* owner) {
+    if (!owner || owner == window || !owner->windowHandle())
+        return;
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = FrameExtents(window);
+    QRect outer(QPoint(), window->size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    // Until the window exists, a position is its frame's; once it does, its client area's.
+    const bool created = window->testAttribute(Qt::WA_WState_Created);
+    window->move(outer.topLeft() + (created ? QPoint(frame.left(), frame.top()) : QPoint()));
+}
+
+} // namespace velmo_platform

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// What surrounds a window's client area and where the window first appears, on X11 and Wayland.
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+namespace velmo_platform {
+
+// Sets the window's flags. Where Qt would draw the decoration itself (Wayland), its decoration
+// offers minimise and maximise to every window; there the window goes frameless and carries a
+// title bar of its own, with only the buttons the flags name. Maximising is refused on every
+// platform: the windows keep the size they were built with.
+void SetWindowFrame(QWidget* window, Qt::WindowFlags flags);
+
+// Before the window is first shown: it becomes transient for `owner`, so that the window
+// manager or compositor keeps it with the owner and never minimises it on its own.
+void SetTransientOwner(QWidget* window, QWidget* owner);
+
+// Before the window is first shown: moves it so that its frame, as the window manager will
+// draw it, is centred on the screen.
+void CentreOnScreen(QWidget* window);
+
+} // namespace velmo_platform
