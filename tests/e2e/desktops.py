@@ -226,7 +226,9 @@ VIEW = re.compile(r"^\s*View \d+ \(role ([\w-]+|\(null\)), PID (\d+), surface ID
 POSITION = re.compile(r"^\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$")
 OPAQUE = re.compile(r"^\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$")
 TITLED = re.compile(r"^top-level window '(.*)' of ")
-# How far left of a frame's right edge its buttons may stand.
+DRAG_STEPS = 10
+DRAG_SECONDS = 0.5
+# How far left of a window's right edge the buttons of its title bar may stand.
 BUTTON_ROW = 80
 
 
@@ -239,8 +241,16 @@ class WestonView:
         self.role = role
         self._title = title
         self.outer = outer
-        # Where Qt draws a frame round the window, the window itself is the opaque part.
-        self.inner = opaque or outer
+        self.opaque = opaque
+
+    @property
+    def inner(self):
+        """The window's own area: the opaque part where Qt draws a frame round it, else all but the
+        title bar the game draws at its top."""
+        if self.opaque:
+            return self.opaque
+        ox, oy, ox2, oy2 = self.outer
+        return ox, oy + self.session.desktop.title_bar_height(self), ox2, oy2
 
     def _fresh(self):
         for view in self.session.desktop.views(self.session):
@@ -291,15 +301,15 @@ class WestonView:
         ox, oy, ox2, _ = self.now().outer
         self.session.desktop.park_pointer(self.session)
         shot = self.session.screen_image()
-        band = range(oy + 8, oy + 24)
-        dark = [x for x in range(ox2 - 4, ox2 - BUTTON_ROW, -1) if any(max(shot.pixel(x, y)) < 80 for y in band)]
+        band = range(oy + 2, oy + self.session.desktop.title_bar_height(self) - 1)
+        inked = [x for x in range(ox2 - 2, ox2 - BUTTON_ROW, -1) if any(max(shot.pixel(x, y)) < 180 for y in band)]
         buttons = []
-        for x in dark:
+        for x in inked:
             if buttons and buttons[-1][-1] - x <= 2:
                 buttons[-1].append(x)
             else:
                 buttons.append([x])
-        return [((b[0] + b[-1]) // 2, oy + 16) for b in buttons]
+        return [((b[0] + b[-1]) // 2, oy + self.session.desktop.title_bar_height(self) // 2) for b in buttons]
 
     def request_close(self):
         buttons = self.title_buttons()
@@ -308,13 +318,21 @@ class WestonView:
         self.session.desktop.click_output(self.session, *buttons[0])
 
     def move(self, x, y):
-        """Drags the title bar until the window's area stands at (x, y) on the output."""
+        """Drags the title bar until the window's area stands at (x, y) on the output. Now and then
+        weston takes up a drag only after the button is up again; then the hand drags once more."""
         session = self.session
-        ox, oy, ox2, _ = self.now().outer
         wx, wy, _, _ = self.geometry()
-        grip = ox + (ox2 - ox) // 3, oy + 15
-        session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
-        session.wait_until(lambda: self.geometry()[:2] != (wx, wy), START_SECONDS, f"{self._title!r} moved")
+        deadline = time.monotonic() + START_SECONDS
+        while time.monotonic() < deadline:
+            ox, oy, ox2, _ = self.now().outer
+            grip = ox + (ox2 - ox) // 3, oy + session.desktop.title_bar_height(self) // 2
+            session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
+            settled = time.monotonic() + 1
+            while time.monotonic() < settled:
+                if self.geometry()[:2] != (wx, wy):
+                    return
+                time.sleep(POLL_SECONDS)
+        session.fail(f"{self._title!r} moved by dragging its title bar")
 
 
 class Weston:
@@ -333,6 +351,7 @@ class Weston:
     socket = "velmo-e2e"
 
     def start(self, session):
+        self._title_bar = None
         config = os.path.join(session.temp_dir, "weston.ini")
         with open(config, "w") as out:
             # No panel, no animations, no screen lock: a still desktop whose pictures can be compared.
@@ -428,10 +447,18 @@ class Weston:
         self.park_pointer(session)
 
     def drag(self, session, start, end, button=1, modifier=None):
-        """As on X, in output coordinates."""
+        """As a hand drags, in output coordinates: the pointer moves on over half a second, so that
+        weston has taken over the drag before the pointer reaches its end."""
         ox, oy = self.origin
         self._enter(session, *start)
-        BareX.drag(self, session, (ox + start[0], oy + start[1]), (ox + end[0], oy + end[1]), button, modifier)
+        steps = []
+        for step in range(1, DRAG_STEPS + 1):
+            x = ox + start[0] + (end[0] - start[0]) * step // DRAG_STEPS
+            y = oy + start[1] + (end[1] - start[1]) * step // DRAG_STEPS
+            steps += ["sleep", DRAG_SECONDS / DRAG_STEPS, "mousemove", x, y]
+        held = ("keydown", modifier) if modifier else ()
+        released = ("keyup", modifier) if modifier else ()
+        session.xdotool(*held, "mousedown", button, *steps, "mouseup", button, *released)
         self.park_pointer(session)
 
     def park_pointer(self, session):
@@ -440,9 +467,23 @@ class Weston:
         ox, oy = self.origin
         session.xdotool("mousemove", ox + session.width - 2, oy + session.height - 2)
 
+    def title_bar_height(self, view):
+        """Measured once: the bar ends with a line across the window, below its plain fill."""
+        if self._title_bar is None and view.role == "xdg_toplevel":
+            ox, oy, _, oy2 = view.outer
+            shot = self.session_shot(view.session)
+            fill = shot.pixel(ox + 2, oy + 2)
+            edge = next((y for y in range(oy + 3, oy2) if shot.pixel(ox + 2, y) != fill), oy)
+            self._title_bar = edge + 1 - oy
+        return self._title_bar or 0
+
+    def session_shot(self, session):
+        self.park_pointer(session)
+        return session.screen_image()
+
     def click_title(self, window, repeat=1):
         ox, oy, ox2, _ = window.now().outer
-        self.click_output(window.session, ox + (ox2 - ox) // 3, oy + 15, repeat=repeat)
+        self.click_output(window.session, ox + (ox2 - ox) // 3, oy + self.title_bar_height(window) // 2, repeat=repeat)
         return True
 
 

@@ -22,9 +22,9 @@ def parents_on_wayland(session):
         titled, parented = SET_TITLE.search(line), SET_PARENT.search(line)
         if titled:
             titles[titled.group(1)] = titled.group(2)
-        elif parented and parented.group(1) in titles:
-            parents[titles[parented.group(1)]] = titles.get(parented.group(2))
-    return parents
+        elif parented:
+            parents[parented.group(1)] = parented.group(2)
+    return {titles.get(child): titles.get(parent) for child, parent in parents.items()}
 
 
 def check_frame(session, window):
