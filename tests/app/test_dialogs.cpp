@@ -154,7 +154,7 @@ void TestDialogs::helpTextParagraphs() {
     for (const std::string& line : HelpForm->Memo->Lines())
         lines << QString::fromStdString(line);
     QCOMPARE(lines.size(), 40);
-    QCOMPARE(lines.last(), QStringLiteral("      Windows 9x/NT и выше"));
+    QCOMPARE(lines.last(), QStringLiteral("      Linux с Qt 6.4 и выше (X11 или Wayland)"));
     // The memo shows the stored lines as they are.
     QCOMPARE(HelpForm->Memo->Editor()->toPlainText(), lines.join(QLatin1Char('\n')));
 
