@@ -5,6 +5,7 @@
 
 #include "platform/activation_return.h"
 #include "platform/application.h"
+#include "platform/icon.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -30,6 +31,7 @@ public:
     MessageDialog(const std::string& text, const std::string& caption, unsigned flags)
         : QDialog(nullptr, FrameFor(flags)), yesNo_((flags & 0xF) == MB_YESNO) {
         setWindowTitle(QString::fromStdString(caption));
+        ShowNoIcon(*this);
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
         message->setSpacing(16);

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -76,6 +77,8 @@ private slots:
     void helpTextHeadingsAndRules_data();
     void helpTextHeadingsAndRules();
     void helpTextParagraphs();
+    void helpTextKeys_data();
+    void helpTextKeys();
     void aboutWindowIsBuiltFromItsResource();
     void aboutLabels_data();
     void aboutLabels();
@@ -184,6 +187,58 @@ void TestDialogs::helpTextParagraphs() {
     }
     // Two about the program, one of rules, one plus four of difficulty, one of requirements.
     QCOMPARE(paragraphs, 2 + 1 + 5 + 1);
+}
+
+void TestDialogs::helpTextKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("fromTop");
+    QTest::addColumn<QString>("to"); // where the scroll bar ends up
+
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << true << "last";
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << false << "first";
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << true << "last";
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << false << "first";
+    QTest::newRow("PgDn") << int(Qt::Key_PageDown) << 0 << true << "page down";
+    QTest::newRow("PgUp") << int(Qt::Key_PageUp) << 0 << false << "page up";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << "line down";
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << false << "line up";
+}
+
+void TestDialogs::helpTextKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, fromTop);
+    QFETCH(QString, to);
+
+    QPlainTextEdit* editor = HelpForm->Memo->Editor();
+    QScrollBar* scroll = editor->verticalScrollBar();
+    bool inspected = false;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        inspected = true;
+        QVERIFY(scroll->maximum() > scroll->pageStep());
+        scroll->setValue(fromTop ? scroll->minimum() : scroll->maximum());
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QMap<QString, int> expected = {
+            {"first", scroll->minimum()},
+            {"last", scroll->maximum()},
+            {"page down", scroll->minimum() + scroll->pageStep()},
+            {"page up", scroll->maximum() - scroll->pageStep()},
+            {"line down", scroll->minimum() + scroll->singleStep()},
+            {"line up", scroll->maximum() - scroll->singleStep()},
+        };
+        // A page is the lines in view, which need not match the bar's page step exactly.
+        const int slack = to.startsWith("page") ? 1 : 0;
+        QVERIFY2(qAbs(scroll->value() - expected.value(to)) <= slack,
+                 qPrintable(QString("at %1, not %2").arg(scroll->value()).arg(expected.value(to))));
+        // Read-only: no key writes into the text.
+        QCOMPARE(editor->document()->isModified(), false);
+        scroll->setValue(scroll->minimum());
+        HelpForm->OK->Widget()->setFocus();
+    });
+    HelpForm->ShowModal();
+    QVERIFY(inspected);
 }
 
 void TestDialogs::aboutWindowIsBuiltFromItsResource() {
