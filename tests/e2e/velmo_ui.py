@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What the end-to-end tests know of the game's screen: window titles, board geometry, reading the numbers.
 
+from Xlib import Xatom
+
 MAIN_TITLE = "Пятнашки на торе"
 BOX_TITLE = "Velmo"
 HELP_TITLE = "Помощь"
@@ -78,6 +80,19 @@ def grown(rect, dx, dy):
 def region(picture, rect):
     x, y, w, h = rect
     return [picture.pixel(x + i, y + j) for j in range(h) for i in range(w)]
+
+
+def title_icon_is_blank(window):
+    """Whether the window offers the window manager no icon (_NET_WM_ICON), or only transparent ones."""
+    d = window.session.display
+    icons = window.xwindow.get_full_property(d.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+    values = list(icons.value) if icons else []
+    pixels = []
+    while len(values) >= 2:
+        count = values[0] * values[1]
+        pixels += values[2 : 2 + count]
+        values = values[2 + count :]
+    return all(pixel >> 24 == 0 for pixel in pixels)
 
 
 def check_layout(session, client, n, labels_shown):
