@@ -35,21 +35,24 @@ def check_menu_bar_keys(session, main, three):
     captions = main.menu_items()
     shown = session.viewable_ids()
     session.check(len(captions) == 3 and not highlighted_captions(main, captions), f"three plain captions, not {captions}")
+
+    def wait_chosen(chosen, what):
+        session.wait_until(lambda: highlighted_captions(main, captions) == chosen, BOX_SECONDS, what)
+
     for key in ("F10", "alt"):
-        for keys, chosen in (((key,), [0]), (("Right",), [1]), (("Escape",), [])):
-            (main.key if keys == (key,) else session.key)(*keys)
-            session.wait_until(
-                lambda: highlighted_captions(main, captions) == chosen,
-                BOX_SECONDS,
-                f"after {key}, {'+'.join(keys)} the captions {chosen} chosen",
-            )
-        session.check(session.viewable_ids() == shown, f"{key} and the arrows open no menu")
+        main.key(key)
+        wait_chosen([0], f"{key} chooses the first caption")
+        session.key("Right")
+        wait_chosen([1], f"Right after {key} chooses the second caption")
+        session.check(session.viewable_ids() == shown, f"{key} and Right open no menu")
+        session.key("Escape")
+        wait_chosen([], f"Escape after {key} leaves the menu bar")
     main.key("F10")
     session.key("Right", "Return")
     session.wait_until(lambda: session.viewable_ids() - shown, BOX_SECONDS, "Enter opens the menu Поле")
     session.key("Return")
     main.wait_board(3, three, lambda v: v == ordered(3), "Enter chooses 3*3 and shows the ordered 3x3 board")
-    session.wait_until(lambda: not highlighted_captions(main, captions), BOX_SECONDS, "the menu bar left after the choice")
+    wait_chosen([], "the menu bar left after the choice")
 
 
 def check_no_title_icon(session, main, box):
