@@ -9,6 +9,7 @@
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/form_window.h"
+#include "platform/icon.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/window_frame.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QLayout>
-#include <QPixmap>
 
 using velmo_platform::FormWindow;
 
@@ -180,10 +180,7 @@ void TForm::ApplyWindowFrame() {
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderStyle_ == bsDialog) {
         flags |= Qt::Dialog;
-        // Dialogs carry no icon of their own, and Qt would otherwise lend them the program's.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        window_->setWindowIcon(QIcon(blank));
+        ShowNoIcon(*window_);
     } else {
         flags |= Qt::Window;
         if (minimizeBox_)

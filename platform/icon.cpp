@@ -7,6 +7,9 @@
 #include "platform/graphic_bytes.h"
 
 #include <QByteArray>
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
 
 #include <cstdint>
 #include <string>
@@ -73,4 +76,10 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
                 row[x] = qRgba(0, 0, 0, 0);
     }
     return image;
+}
+
+void ShowNoIcon(QWidget& window) {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    window.setWindowIcon(QIcon(blank));
 }

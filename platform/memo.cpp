@@ -4,8 +4,10 @@
 
 #include "platform/form_values.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 namespace velmo_platform {
 
@@ -28,6 +30,26 @@ private:
     TMemo& memo_;
 };
 
+// Qt's read-only editor goes to the first and the last line with Home and End; a read-only text
+// box on the desktop does so with Ctrl+Home and Ctrl+End too.
+class MemoEditor : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool home = event->key() == Qt::Key_Home;
+        if (isReadOnly() && (home || event->key() == Qt::Key_End) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            verticalScrollBar()->triggerAction(home ? QAbstractSlider::SliderToMinimum
+                                                    : QAbstractSlider::SliderToMaximum);
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
 } // namespace velmo_platform
 
 TMemo::TMemo(TComponent* Owner)
@@ -37,7 +59,7 @@ TMemo::TMemo(TComponent* Owner)
 QPlainTextEdit* TMemo::Editor() {
     if (editor_)
         return editor_;
-    editor_ = new QPlainTextEdit(frame_);
+    editor_ = new velmo_platform::MemoEditor(frame_);
     editor_->setGeometry(frame_->rect());
     editor_->setTabChangesFocus(true);
     editor_->setReadOnly(readOnly_);

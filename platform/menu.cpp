@@ -7,8 +7,12 @@
 #include "platform/form_values.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -31,6 +35,45 @@ QKeySequence ToKeySequence(TShortCut shortCut) {
         key |= Qt::ALT;
     return QKeySequence(key);
 }
+
+// The keyboard's way into the menu bar: Alt alone or F10 selects its first caption, the arrow
+// keys move, Enter opens and chooses, Escape leaves.
+class KeyboardMenuBar : public QMenuBar {
+public:
+    KeyboardMenuBar() {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        f10->setContext(Qt::WindowShortcut);
+        QObject::connect(f10, &QShortcut::activated, this, [this] { PressAltAlone(); });
+        QObject::connect(this, &QMenuBar::triggered, this, [this] { clearFocus(); });
+    }
+
+protected:
+    // Qt hands the focus back only to a control that had it; the main window has none, and the
+    // bar would keep it, drawing the captions under the mouse as chosen.
+    void keyPressEvent(QKeyEvent* event) override {
+        QMenuBar::keyPressEvent(event);
+        if (!activeAction())
+            clearFocus();
+    }
+    // The bar has the focus only while the keyboard is in it. Fusion draws a caption as chosen
+    // only while its menu is open, which would leave the keyboard's choice unseen.
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenuBar::initStyleOption(option, action);
+        if (hasFocus() && (option->state & QStyle::State_Selected))
+            option->state |= QStyle::State_Sunken;
+    }
+
+private:
+    // Qt takes the bar into its keyboard mode, and out of it, when Alt is pressed and released
+    // alone in its window; F10 goes the same way.
+    void PressAltAlone() {
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        for (QKeyEvent* event : {&override, &press, &release})
+            QCoreApplication::sendEvent(window(), event);
+    }
+};
 
 } // namespace
 
@@ -82,7 +125,7 @@ void TMenuItem::Loaded() {
     action_->setMenu(menu);
 }
 
-TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner), menuBar_(new QMenuBar) {
+TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner), menuBar_(new KeyboardMenuBar) {
     // Inside the window even on desktops with a global menu: the layout counts on it.
     menuBar_->setNativeMenuBar(false);
 }

@@ -6,6 +6,7 @@
 #include "platform/activation_return.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/icon.h"
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,7 @@ public:
     MessageDialog(QWidget* owner, unsigned flags)
         : QDialog(owner), yesNo_((flags & 0xF) == MB_YESNO), label_(new QLabel) {
         velmo_platform::SetWindowFrame(this, FrameFor(flags));
+        ShowNoIcon(*this);
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
         message->setSpacing(16);

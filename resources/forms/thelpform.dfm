@@ -68,7 +68,7 @@ object HelpForm: THelpForm
       ''
       '      —»—“≈ћЌџ≈ “–≈Ѕќ¬јЌ»я'
       '      ------------------------------------------------'
-      '      Windows 9x/NT и выше')
+      '      Linux с Qt 6.4 и выше (X11 или Wayland)')
     ReadOnly = True
     ScrollBars = ssVertical
     TabOrder = 1

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void helpTextHeadingsAndRules_data();
     void helpTextHeadingsAndRules();
     void helpTextParagraphs();
+    void helpTextKeys_data();
+    void helpTextKeys();
     void aboutWindowIsBuiltFromItsResource();
     void aboutLabels_data();
     void aboutLabels();
@@ -162,7 +165,7 @@ void TestDialogs::helpTextParagraphs() {
         lines << QString::fromStdString(line);
     }
     QCOMPARE(lines.size(), 40);
-    QCOMPARE(lines.last(), QStringLiteral("      Windows 9x/NT и выше"));
+    QCOMPARE(lines.last(), QStringLiteral("      Linux с Qt 6.4 и выше (X11 или Wayland)"));
     // The memo shows the stored lines as they are.
     QCOMPARE(HelpForm->Memo->Editor()->toPlainText(), lines.join(QLatin1Char('\n')));
 
@@ -195,6 +198,58 @@ void TestDialogs::helpTextParagraphs() {
     }
     // Two about the program, one of rules, one plus four of difficulty, one of requirements.
     QCOMPARE(paragraphs, 2 + 1 + 5 + 1);
+}
+
+void TestDialogs::helpTextKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("fromTop");
+    QTest::addColumn<QString>("to"); // where the scroll bar ends up
+
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << true << "last";
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << false << "first";
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << true << "last";
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << false << "first";
+    QTest::newRow("PgDn") << int(Qt::Key_PageDown) << 0 << true << "page down";
+    QTest::newRow("PgUp") << int(Qt::Key_PageUp) << 0 << false << "page up";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << true << "line down";
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << false << "line up";
+}
+
+void TestDialogs::helpTextKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, fromTop);
+    QFETCH(QString, to);
+
+    QPlainTextEdit* editor = HelpForm->Memo->Editor();
+    QScrollBar* scroll = editor->verticalScrollBar();
+    bool inspected = false;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        inspected = true;
+        QVERIFY(scroll->maximum() > scroll->pageStep());
+        scroll->setValue(fromTop ? scroll->minimum() : scroll->maximum());
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QMap<QString, int> expected = {
+            {"first", scroll->minimum()},
+            {"last", scroll->maximum()},
+            {"page down", scroll->minimum() + scroll->pageStep()},
+            {"page up", scroll->maximum() - scroll->pageStep()},
+            {"line down", scroll->minimum() + scroll->singleStep()},
+            {"line up", scroll->maximum() - scroll->singleStep()},
+        };
+        // A page is the lines in view, which need not match the bar's page step exactly.
+        const int slack = to.startsWith("page") ? 1 : 0;
+        QVERIFY2(qAbs(scroll->value() - expected.value(to)) <= slack,
+                 qPrintable(QString("at %1, not %2").arg(scroll->value()).arg(expected.value(to))));
+        // Read-only: no key writes into the text.
+        QCOMPARE(editor->document()->isModified(), false);
+        scroll->setValue(scroll->minimum());
+        HelpForm->OK->Widget()->setFocus();
+    });
+    HelpForm->ShowModal();
+    QVERIFY(inspected);
 }
 
 void TestDialogs::aboutWindowIsBuiltFromItsResource() {

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +41,8 @@ private slots:
     void menuHasThreeTopItems();
     void menuItemsAndShortcuts_data();
     void menuItemsAndShortcuts();
+    void menuBarTakesTheKeyboard_data();
+    void menuBarTakesTheKeyboard();
     void windowEventsRedrawTheBoard_data();
     void windowEventsRedrawTheBoard();
     void maximisingIsRefused_data();
@@ -180,6 +184,57 @@ void TestMainWindow::menuItemsAndShortcuts() {
     QVERIFY(!item->Action()->isCheckable());
     // The item's own list is the one its top item opens.
     QCOMPARE(list->Action()->menu()->actions().at(index), item->Action());
+}
+
+void TestMainWindow::menuBarTakesTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt);
+}
+
+// The key selects the bar's first caption, drawn in the highlight colour, without opening its
+// menu; the arrows move along the bar, Enter opens the chosen menu at its first item, and Escape
+// closes the menu and then leaves the bar.
+void TestMainWindow::menuBarTakesTheKeyboard() {
+    QFETCH(int, key);
+    auto* bar = static_cast<QMenuBar*>(MainForm->MainMenu->MenuBar());
+    QWidget* window = MainForm->Widget();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    const auto highlighted = [bar](const TMenuItem* item) {
+        const QImage picture = bar->grab(bar->actionGeometry(item->Action())).toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == highlight)
+                    return true;
+        return false;
+    };
+    QVERIFY(!highlighted(MainForm->N1));
+
+    QTest::keyClick(window, Qt::Key(key));
+    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+    QVERIFY(bar->hasFocus());
+    QVERIFY(highlighted(MainForm->N1));
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), MainForm->N3->Action());
+    QVERIFY(highlighted(MainForm->N3) && !highlighted(MainForm->N1));
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+
+    QTest::keyClick(bar, Qt::Key_Return);
+    QMenu* list = MainForm->N1->Action()->menu();
+    QTRY_COMPARE(QApplication::activePopupWidget(), list);
+    QCOMPARE(list->activeAction(), MainForm->NewGame->Action());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!bar->activeAction());
+    QVERIFY(!bar->hasFocus());
+    QVERIFY(!highlighted(MainForm->N1));
 }
 
 void TestMainWindow::windowEventsRedrawTheBoard_data() {

@@ -72,6 +72,16 @@ class XWindow:
         d = self.session.display
         return {d.get_atom_name(atom) for atom in self._property("_NET_WM_ALLOWED_ACTIONS", Xatom.ATOM) or ()}
 
+    def title_icon_is_blank(self):
+        """No icon offered to the window manager (_NET_WM_ICON), or only transparent ones."""
+        values = list(self._property("_NET_WM_ICON", Xatom.CARDINAL) or ())
+        pixels = []
+        while len(values) >= 2:
+            count = values[0] * values[1]
+            pixels += values[2 : 2 + count]
+            values = values[2 + count :]
+        return all(pixel >> 24 == 0 for pixel in pixels)
+
     def screenshot(self):
         if not self.is_viewable():
             self.session.fail(f"window {self.title()!r} is not on the screen")
@@ -228,6 +238,8 @@ OPAQUE = re.compile(r"^\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)
 TITLED = re.compile(r"^top-level window '(.*)' of ")
 DRAG_STEPS = 10
 DRAG_SECONDS = 0.5
+# How far right of a window's left edge its title bar's icon may stand.
+ICON_ROW = 30
 # How far left of a window's right edge the buttons of its title bar may stand.
 BUTTON_ROW = 80
 
@@ -310,6 +322,14 @@ class WestonView:
             else:
                 buttons.append([x])
         return [((b[0] + b[-1]) // 2, oy + self.session.desktop.title_bar_height(self) // 2) for b in buttons]
+
+    def title_icon_is_blank(self):
+        """Nothing drawn at the left end of the title bar, where the game puts a window's icon."""
+        ox, oy, _, _ = self.now().outer
+        shot = self.session.desktop.session_shot(self.session)
+        fill = shot.pixel(ox + 2, oy + 2)
+        bar = self.session.desktop.title_bar_height(self) - 1
+        return all(shot.pixel(x, y) == fill for x in range(ox + 2, ox + ICON_ROW) for y in range(oy + 1, oy + bar))
 
     def request_close(self):
         buttons = self.title_buttons()

@@ -2,7 +2,7 @@
 # End-to-end: the size keys, new games with their confirmation, and Exit from the menu.
 
 from harness import Session, run
-from velmo_ui import BOX_SECONDS, BOX_TITLE, MainWindow, check_layout, ordered
+from velmo_ui import BOX_SECONDS, BOX_TITLE, CLIENT, MainWindow, check_layout, ordered, region, title_icon_is_blank
 
 SIZE_KEYS = {3: "F5", 4: "F6", 5: "F7", 6: "F8"}
 NEW_DEAL_SECONDS = 4  # a deal is seeded by the clock's second
@@ -17,6 +17,47 @@ def show_size(session, main, n):
     session.check(not session.windows_titled(BOX_TITLE), "no question without a game")
     check_layout(session, client, n, labels_shown=False)
     return main.learn(n, client)
+
+
+def highlighted_captions(main, captions):
+    """The menu bar's captions (as spans of pixel columns) that stand on a coloured ground, as a chosen one does."""
+    bar = main.shot().crop(0, 0, CLIENT, main.menu_height)
+    return [
+        i
+        for i, (left, right) in enumerate(captions)
+        if any(max(p) - min(p) > 60 for p in region(bar, (left, 0, right - left + 1, bar.height)))
+    ]
+
+
+def check_menu_bar_keys(session, main, three):
+    """F10 and Alt alone select the first caption visibly, opening nothing; Right moves on and Escape leaves.
+    Enter opens the chosen menu at its first item and chooses it: Поле, 3*3 shows the ordered 3x3 board."""
+    captions = main.menu_items()
+    shown = session.viewable_ids()
+    session.check(len(captions) == 3 and not highlighted_captions(main, captions), f"three plain captions, not {captions}")
+
+    def wait_chosen(chosen, what):
+        session.wait_until(lambda: highlighted_captions(main, captions) == chosen, BOX_SECONDS, what)
+
+    for key in ("F10", "alt"):
+        main.key(key)
+        wait_chosen([0], f"{key} chooses the first caption")
+        session.key("Right")
+        wait_chosen([1], f"Right after {key} chooses the second caption")
+        session.check(session.viewable_ids() == shown, f"{key} and Right open no menu")
+        session.key("Escape")
+        wait_chosen([], f"Escape after {key} leaves the menu bar")
+    main.key("F10")
+    session.key("Right", "Return")
+    session.wait_until(lambda: session.viewable_ids() - shown, BOX_SECONDS, "Enter opens the menu Поле")
+    session.key("Return")
+    main.wait_board(3, three, lambda v: v == ordered(3), "Enter chooses 3*3 and shows the ordered 3x3 board")
+    wait_chosen([], "the menu bar left after the choice")
+
+
+def check_no_title_icon(session, main, box):
+    session.check(not title_icon_is_blank(main.window), "the main window shows the program's icon")
+    session.check(title_icon_is_blank(box), "the message box shows no icon in its title bar")
 
 
 def answer_yes(session, main):
@@ -36,6 +77,8 @@ def test(binary, desktop="xvfb"):
             mine = {value: picture for picture, value in templates[n].items()}
             session.check(mine == common, f"the numbers of the {n}x{n} board are drawn like those of the 6x6 one")
         four = templates[4]
+        check_menu_bar_keys(session, main, templates[3])
+        show_size(session, main, 4)
 
         session.key("F2")
         dealt = main.wait_deal(4, four, "F2 deals 1..16 on the 4x4 board")
@@ -44,6 +87,7 @@ def test(binary, desktop="xvfb"):
 
         session.key("F2")
         box = main.box()
+        check_no_title_icon(session, main, box)
         box.key("Escape")
         session.wait_still(session.screen_image, what="the screen at rest after Escape")
         session.check(box.is_viewable(), "Escape leaves the question open")

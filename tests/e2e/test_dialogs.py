@@ -2,7 +2,7 @@
 # End-to-end: the Help and About windows are modal and close with Enter but not with Escape.
 
 from harness import Session, run
-from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow, title_icon_is_blank
 
 HELP_MENU = 2
 
@@ -26,6 +26,19 @@ def check_nothing_cut_off(session, window):
     session.check(not ink, f"no text cut off at the right edge of {title!r}, but dark pixels at {ink[:4]}")
 
 
+def check_memo_keys(session, help_window):
+    """In the Help text Ctrl+End shows the end, as End does, and Ctrl+Home the start again; the focus goes back to OK."""
+    help_window.key("Tab")
+    top = session.wait_still(help_window.screenshot, what="the start of the Help text, the text focused")
+    help_window.key("End")
+    end = session.wait_still(help_window.screenshot, what="the end of the Help text after End")
+    session.check(end != top, "End scrolls the Help text")
+    for keys, picture, what in (("ctrl+Home", top, "start"), ("ctrl+End", end, "end"), ("ctrl+Home", top, "start")):
+        help_window.key(keys)
+        session.wait_until(lambda: help_window.screenshot() == picture, 5, f"{keys} shows the {what} of the Help text")
+    help_window.key("Tab")
+
+
 def test(binary, desktop="xvfb"):
     with Session(binary, "dialogs", desktop) as session:
         main = MainWindow(session)
@@ -38,6 +51,8 @@ def test(binary, desktop="xvfb"):
         check_size(session, help_window, (427, 277))
         check_nothing_cut_off(session, help_window)
         check_escape_keeps(session, help_window)
+        check_memo_keys(session, help_window)
+        session.check(title_icon_is_blank(help_window), "the Help window shows no icon")
 
         # Out of the way, so that the arrows above the board can be clicked.
         width, height = help_window.size()
@@ -62,6 +77,7 @@ def test(binary, desktop="xvfb"):
         check_size(session, about, (487, 233))
         check_nothing_cut_off(session, about)
         check_escape_keeps(session, about)
+        session.check(title_icon_is_blank(about), "the About window shows no icon")
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
         session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after About")

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -41,6 +43,16 @@ QImage IconOf(QWidget* box) {
         if (!label->pixmap().isNull())
             return label->pixmap().toImage();
     return QImage();
+}
+
+// The title bar shows nothing: Qt would lend a window without an icon the program's.
+bool HasNoTitleIcon(const QWidget* box) {
+    const QImage icon = box->windowIcon().pixmap(32, 32).toImage();
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) != 0)
+                return false;
+    return true;
 }
 
 QImage StopIcon() {
@@ -110,6 +122,7 @@ void TestMessageBox::boxShowsButtonsAndIcon() {
         QCOMPARE(!icon.isNull(), stopIcon);
         if (stopIcon)
             QCOMPARE(icon, StopIcon());
+        QVERIFY(HasNoTitleIcon(box));
     });
     QCOMPARE(Application->MessageBox("Текст вопроса", "Заголовок", flags), result);
     QVERIFY(inspected);
@@ -209,6 +222,10 @@ int main(int argc, char* argv[]) {
     static int count = argc;
     TApplication application(count, arguments.data());
     Application->Initialize();
+    // This test links no resources: an icon of its own stands for the program's.
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkBlue);
+    QApplication::setWindowIcon(QIcon(icon));
     WatchModalWindows();
     TestMessageBox test;
     return QTest::qExec(&test, argc, argv);
