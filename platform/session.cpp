@@ -54,7 +54,9 @@ void OfferBothPlatforms() {
 
 std::string Described(const char* variable) {
     const QByteArray value = qgetenv(variable);
-    return std::string(variable) + (value.isEmpty() ? " unset" : "=" + value.toStdString());
+    return QByteArray(variable)
+        .append(value.isEmpty() ? QByteArray(" unset") : "=" + value)
+        .toStdString();
 }
 
 // What Qt was to try, in the words of the session.

@@ -78,6 +78,9 @@ protected:
         painter.fillRect(rect(), colours.color(QPalette::Window).darker(112));
         painter.setPen(colours.color(QPalette::Mid));
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        // The window's icon at the left, where window managers show it: the main window's is
+        // the program's, and boxes and dialogs carry a blank one.
+        window()->windowIcon().paint(&painter, QRect(4, 3, ButtonSide(), ButtonSide()));
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
