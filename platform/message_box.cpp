@@ -30,6 +30,8 @@ public:
     MessageDialog(const std::string& text, const std::string& caption, unsigned flags)
         : QDialog(nullptr, FrameFor(flags)), yesNo_((flags & 0xF) == MB_YESNO) {
         setWindowTitle(QString::fromStdString(caption));
+        // What a screen reader reads out as the box comes up.
+        setAccessibleDescription(QString::fromStdString(text));
         setWindowModality(Qt::ApplicationModal);
         auto* message = new QHBoxLayout;
         message->setSpacing(16);

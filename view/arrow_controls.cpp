@@ -38,6 +38,7 @@ void Turn(const ArrowHitBox& arrow) {
         RedrawColumn(arrow.Line);
         break;
     }
+    BoardChanged();
 }
 
 } // namespace
