@@ -169,7 +169,7 @@ public:
         return QAccessibleWidget::interface_cast(kind);
     }
 
-    int childCount() const override { return shown_.PartCount(); }
+    int childCount() const override { return Now().PartCount(); }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* part) const override {
         for (std::size_t i = 0; i < parts_.size(); ++i)
@@ -185,16 +185,17 @@ public:
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= shown_.rows || column < 0 || column >= shown_.columns)
+        const Shown& now = Now();
+        if (row < 0 || row >= now.rows || column < 0 || column >= now.columns)
             return nullptr;
-        return child(row * shown_.columns + column);
+        return child(row * now.columns + column);
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int columnCount() const override { return shown_.columns; }
-    int rowCount() const override { return shown_.rows; }
+    int columnCount() const override { return Now().columns; }
+    int rowCount() const override { return Now().rows; }
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -220,6 +221,18 @@ private:
             return rows == other.rows && columns == other.columns && buttons == other.buttons;
         }
     };
+
+    // What the table shows, after telling of a change of size that nobody told of yet.
+    const Shown& Now() const {
+        const TPictureDescription* description = Description();
+        const bool same = description ? description->RowCount() == shown_.rows &&
+                                            description->ColumnCount() == shown_.columns &&
+                                            description->ButtonCount() == shown_.buttons
+                                      : shown_.PartCount() == 0;
+        if (!same && !refreshing_)
+            const_cast<PictureAccessible*>(this)->Refresh();
+        return shown_;
+    }
 
     Shown Current() const {
         Shown now;
@@ -250,6 +263,7 @@ private:
     }
 
     Shown shown_;
+    bool refreshing_ = false;
     mutable std::vector<QAccessible::Id> parts_; // made when first asked for
 };
 
@@ -304,7 +318,7 @@ QAccessibleInterface* PictureAccessible::child(int index) const {
     QAccessible::Id& id = parts_[static_cast<std::size_t>(index)];
     if (!id) {
         auto* self = const_cast<PictureAccessible*>(this);
-        const int cells = shown_.rows * shown_.columns;
+        const int cells = shown_.rows * shown_.columns; // childCount() brought it up to date
         QAccessibleInterface* part =
             index < cells ? static_cast<QAccessibleInterface*>(new CellAccessible(
                                 *self, index, index / shown_.columns, index % shown_.columns))
@@ -317,6 +331,7 @@ QAccessibleInterface* PictureAccessible::child(int index) const {
 void PictureAccessible::Refresh() {
     Shown now = Current();
     if (!now.SameLayout(shown_)) {
+        refreshing_ = true;
         DropParts(true);
         shown_ = std::move(now);
         parts_.assign(static_cast<std::size_t>(shown_.PartCount()), 0);
@@ -325,6 +340,7 @@ void PictureAccessible::Refresh() {
             QAccessibleEvent created(child(i), QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&created);
         }
+        refreshing_ = false;
         QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
         return;
