@@ -10,7 +10,6 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -39,17 +38,22 @@ QRect ToQRect(const TRect& box) {
     return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }
 
-// The press a mouse would give, from the message loop as the mouse's would come. Queued, so
-// that an assistive technology's request is answered before a box the press opens.
+// The press a mouse would give, from the message loop as the mouse's would come. Posted, so
+// that an assistive technology's request is answered before a box the press opens, and
+// handled before any request that comes after it.
 void PressAt(QWidget* widget, QPoint at) {
-    QTimer::singleShot(0, widget, [widget, at] {
-        const QWidget* modal = QApplication::activeModalWidget();
-        const Described* described = DescribedAs(widget);
-        if ((modal && modal != widget->window()) || !described || !described->image->OnMouseDown)
-            return;
-        TImage* image = described->image;
-        Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
-    });
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, at] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            const Described* described = DescribedAs(widget);
+            if ((modal && modal != widget->window()) || !described ||
+                !described->image->OnMouseDown)
+                return;
+            TImage* image = described->image;
+            Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
+        },
+        Qt::QueuedConnection);
 }
 
 // A part made before the picture changed may be asked about before the change is told.
@@ -66,7 +70,7 @@ class PictureAccessible;
 // A cell or a button of the picture: no widget of its own, owned by the accessibility cache.
 class PartAccessible : public QAccessibleInterface {
 public:
-    PartAccessible(PictureAccessible& picture, int index) : picture_(picture), index_(index) {}
+    explicit PartAccessible(PictureAccessible& picture) : picture_(picture) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -81,13 +85,12 @@ public:
 
 protected:
     PictureAccessible& picture_;
-    const int index_;
 };
 
 class CellAccessible : public PartAccessible, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(PictureAccessible& picture, int index, int row, int column)
-        : PartAccessible(picture, index), row_(row), column_(column) {}
+    CellAccessible(PictureAccessible& picture, int row, int column)
+        : PartAccessible(picture), row_(row), column_(column) {}
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -113,8 +116,8 @@ private:
 
 class ButtonAccessible : public PartAccessible, public QAccessibleActionInterface {
 public:
-    ButtonAccessible(PictureAccessible& picture, int index, int button)
-        : PartAccessible(picture, index), button_(button) {}
+    ButtonAccessible(PictureAccessible& picture, int button)
+        : PartAccessible(picture), button_(button) {}
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -321,8 +324,8 @@ QAccessibleInterface* PictureAccessible::child(int index) const {
         const int cells = shown_.rows * shown_.columns; // childCount() brought it up to date
         QAccessibleInterface* part =
             index < cells ? static_cast<QAccessibleInterface*>(new CellAccessible(
-                                *self, index, index / shown_.columns, index % shown_.columns))
-                          : new ButtonAccessible(*self, index, index - cells);
+                                *self, index / shown_.columns, index % shown_.columns))
+                          : new ButtonAccessible(*self, index - cells);
         id = QAccessible::registerAccessibleInterface(part);
     }
     return QAccessible::accessibleInterface(id);

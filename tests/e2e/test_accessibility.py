@@ -91,20 +91,21 @@ class Desktop:
         os.mkdir(self.home)
         self.started = []  # processes, each the leader of its own group, in start order
         self.game = None
+        # Every process of the desktop carries its runtime folder, which is how leftovers are found.
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "XDG_RUNTIME_DIR": self.runtime,
+            "HOME": self.home,
+            "LANG": "C.UTF-8",
+            "GSETTINGS_BACKEND": "memory",
+        }
 
     def __enter__(self):
         try:
             display = self._start_reporting(
                 ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                 "Xvfb")
-            self.env = {
-                "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-                "DISPLAY": ":" + display,
-                "XDG_RUNTIME_DIR": self.runtime,
-                "HOME": self.home,
-                "LANG": "C.UTF-8",
-                "GSETTINGS_BACKEND": "memory",
-            }
+            self.env["DISPLAY"] = ":" + display
             self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
                 ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
             self._start_accessibility_bus()
@@ -121,7 +122,7 @@ class Desktop:
     def _start(self, args, name, extra_env=None, pass_fds=()):
         log = open(os.path.join(self.temp_dir, f"{name}.log"), "wb")
         proc = subprocess.Popen(
-            args, env={**getattr(self, "env", {"PATH": os.environ.get("PATH", "")}), **(extra_env or {})},
+            args, env={**self.env, **(extra_env or {})},
             cwd=self.home, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
             pass_fds=pass_fds, start_new_session=True, preexec_fn=_die_with_parent)
         log.close()
@@ -210,7 +211,11 @@ class Desktop:
         else:
             shutil.rmtree(self.temp_dir, ignore_errors=True)
         if stragglers:
-            raise Failure(f"processes left behind after the desktop was stopped: {stragglers}")
+            what = f"processes left behind after the desktop was stopped: {stragglers}"
+            if keep:
+                print(what, file=sys.stderr)
+            else:
+                raise Failure(what)
 
 
 def stop_group(proc):
@@ -340,7 +345,15 @@ class Game:
         return lambda: bool(answered)
 
     def menu_item(self, name):
-        return self.find(self.main_window(), self.pyatspi.ROLE_MENU_ITEM, name)
+        """The command of that name, not a menu of the same name."""
+
+        def command(a):
+            if a is None or a.getRole() != self.pyatspi.ROLE_MENU_ITEM or a.name != name:
+                return False
+            action = a.queryAction()
+            return "Press" in [action.getName(i) for i in range(action.nActions)]
+
+        return self.pyatspi.findDescendant(self.main_window(), command)
 
     def box(self):
         """The one message box on the screen, or None."""
@@ -440,6 +453,39 @@ def play(game):
     game.answer_box(SOLVED_TEXT, "OK")
     game.wait_board((3, ordered(3)), "the solved board")
     press_changes_nothing(game, "after the game")
+
+    read_help_and_about(game)
+
+
+def read_dialog(game, item, title, read):
+    """Opens a window from the menu, reads it with read(window) and closes it with its OK."""
+    answered = game.press_later(game.menu_item(item))
+    window = game.wait(lambda: game.find(game.app, game.pyatspi.ROLE_DIALOG, title), WAIT_SECONDS,
+                       f"a dialog named {title!r}")
+    read(window)
+    game.press(game.find(window, game.pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    game.wait(answered, WAIT_SECONDS, f"the {title!r} window closed")
+
+
+def read_help_and_about(game):
+    pyatspi = game.pyatspi
+
+    def read_help(window):
+        memo = game.wait(lambda: game.find(window, pyatspi.ROLE_TEXT), WAIT_SECONDS, "the Help text")
+        text = memo.queryText()
+        whole = text.getText(0, text.characterCount)
+        if not whole.startswith("      ПОМОЩЬ ПО ПРОГРАММЕ VELMO\n") or "ПРАВИЛА ИГРЫ" not in whole:
+            raise Failure(f"the Help text reads {whole[:120]!r}")
+        if memo.getState().contains(pyatspi.STATE_EDITABLE):
+            raise Failure("the Help text is editable")
+
+    def read_about(window):
+        labels = {a.name for a in pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL)}
+        if not {"Velmo", "(пятнашки на торе)", "Velmo 1.0", "Свободная (MIT)"} <= labels:
+            raise Failure(f"the About window reads {sorted(labels)}")
+
+    read_dialog(game, "Помощь", "Помощь", read_help)
+    read_dialog(game, "О программе", "О программе", read_about)
 
 
 if __name__ == "__main__":
