@@ -334,7 +334,7 @@ class Game:
         action.doAction(names.index("Press"))
 
     def press_later(self, accessible):
-        """A press whose answer may wait for a modal box: the reply is awaited with done()."""
+        """A press whose answer may wait for a modal box it opens; returns a test of whether it came."""
         action = accessible.queryAction()
         index = [action.getName(i) for i in range(action.nActions)].index("Press")
         answered = []
@@ -455,6 +455,12 @@ def play(game):
     press_changes_nothing(game, "after the game")
 
     read_help_and_about(game)
+
+    # Leaving with the accessibility bus in use tears the game down cleanly.
+    game.press(game.menu_item("Выход"))
+    wait_for(lambda: game.desktop.game.poll() is not None, WAIT_SECONDS, "the game to end")
+    if game.desktop.game.returncode != 0:
+        raise Failure(f"the game ended with {game.desktop.game.returncode}")
 
 
 def read_dialog(game, item, title, read):
