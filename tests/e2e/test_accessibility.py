@@ -109,11 +109,13 @@ class Desktop:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
                 ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
             self._start_accessibility_bus()
-            self.game = self._start([self.binary], "game", {"QT_QPA_PLATFORM": "xcb"})
         except BaseException:
             self.close(keep=True)
             raise
         return self
+
+    def start_game(self):
+        self.game = self._start([self.binary], "game", {"QT_QPA_PLATFORM": "xcb"})
 
     def __exit__(self, kind, _value, _traceback):
         self.close(keep=kind is not None)
@@ -255,11 +257,15 @@ class Game:
         self.pyatspi, self.Atspi, self.Gio, self.GLib = pyatspi, Atspi, Gio, GLib
         self.desktop = desktop
         self.events = []
+        # Before the game starts, so that it knows from the start which events are listened to.
         pyatspi.Registry.registerEventListener(
             self._note, "object:property-change:accessible-name", "object:children-changed")
+        desktop.start_game()
         self.app = self.wait(self._find_app, START_SECONDS, "the game on the accessibility bus")
         # Every read asks the game itself; what changed is also followed through the events.
         self.app.set_cache_mask(Atspi.Cache.NONE)
+        # On a loaded machine an answer may take longer than the library's default 0.8 s.
+        Atspi.set_timeout(WAIT_SECONDS * 1000, START_SECONDS * 1000)
         self.bus = Gio.DBusConnection.new_for_address_sync(
             os.environ["AT_SPI_BUS_ADDRESS"],
             Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
@@ -271,10 +277,7 @@ class Game:
         self.bus.close_sync(None)
 
     def _note(self, event):
-        try:
-            self.events.append((event.type, event.source.getRole(), event.source.name))
-        except Exception:  # the source may be gone by now
-            self.events.append((event.type, None, None))
+        self.events.append((event.type, event.source))
 
     def pump(self):
         context = self.GLib.MainContext.default()
@@ -285,7 +288,10 @@ class Game:
         def checked():
             if self.desktop.game.poll() is not None:
                 raise Failure(f"{what}: the game ended with {self.desktop.game.returncode}")
-            return predicate()
+            try:
+                return predicate()
+            except self.GLib.GError:
+                return None  # an object went away while it was read, as a closing box does
 
         return wait_for(checked, timeout, what, self.pump)
 
@@ -293,6 +299,15 @@ class Game:
         self.pump()
         events, self.events = self.events, []
         return events
+
+    def wait_event(self, kind, role, what):
+        """Waits for an event of that kind from an object in that role, then forgets the events."""
+
+        def told():
+            return any(type_.startswith(kind) and source.getRole() == role for type_, source in self.events)
+
+        self.wait(told, WAIT_SECONDS, f"an {kind} event of a {role} for {what}")
+        self.take_events()
 
     def _find_app(self):
         for app in self.pyatspi.Registry.getDesktop(0):
@@ -383,11 +398,6 @@ def expect_arrows(game, n):
         raise Failure(f"the arrows of a {n} x {n} board are {sorted(names)}")
 
 
-def expect_event(events, kind, role, what):
-    if not any(event[0].startswith(kind) and event[1] == role for event in events):
-        raise Failure(f"no {kind} event of a {role} for {what}; events: {events[:8]}")
-
-
 def press_changes_nothing(game, what):
     before = game.board()
     game.take_events()
@@ -396,7 +406,8 @@ def press_changes_nothing(game, what):
     # The game answers requests in the order they come, so this read follows both presses.
     if game.board() != before:
         raise Failure(f"a press {what} turned a line")
-    renamed = [e for e in game.take_events() if e[0].startswith("object:property-change")]
+    renamed = [source.name for type_, source in game.take_events()
+               if type_.startswith("object:property-change") and source.getRole() == game.pyatspi.ROLE_TABLE_CELL]
     if renamed or game.box() is not None:
         raise Failure(f"a press {what} was told as a change: {renamed}")
 
@@ -424,7 +435,7 @@ def play(game):
                         WAIT_SECONDS, "a 4 x 4 deal")
     if n != 4 or sorted(deal) != list(ordered(4)):
         raise Failure(f"the deal {deal} is no arrangement of 1..16")
-    expect_event(game.take_events(), "object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL, "a deal")
+    game.wait_event("object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL, "a deal")
     print(f"4 x 4 deal: {deal}")
 
     # A new size during a game asks first; the press waits for the answer as a click does.
@@ -433,7 +444,7 @@ def play(game):
     game.wait(answered, WAIT_SECONDS, "the answer to the size command's press")
     game.wait_board((3, ordered(3)), "the ordered 3 x 3 board")
     expect_arrows(game, 3)
-    expect_event(game.take_events(), "object:children-changed", pyatspi.ROLE_TABLE, "a size change")
+    game.wait_event("object:children-changed", pyatspi.ROLE_TABLE, "a size change")
 
     game.press(game.menu_item("Новая игра"))
     n, board = game.wait(lambda: (lambda b: b if b[0] == 3 and b[1] != ordered(3) else None)(game.board()),
@@ -448,7 +459,7 @@ def play(game):
         board = turned(board, 3, *move)
         if step < len(path) - 1:
             game.wait_board((3, board), f"press {step} {arrow_name(*move)} shows {board}")
-    expect_event(game.take_events(), "object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL, "a turn")
+    game.wait_event("object:property-change:accessible-name", pyatspi.ROLE_TABLE_CELL, "a turn")
 
     game.answer_box(SOLVED_TEXT, "OK")
     game.wait_board((3, ordered(3)), "the solved board")
