@@ -2,6 +2,7 @@
 // The application object over QApplication.
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/form.h"
 #include "platform/icon.h"
 #include "platform/message_box.h"
@@ -45,6 +46,7 @@ void TApplication::Initialize() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
+    velmo_platform::InstallAccessibility();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmo.Velmo"));
     try {

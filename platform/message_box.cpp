@@ -73,6 +73,8 @@ public:
     int Ask(const std::string& text, const std::string& caption) {
         setWindowTitle(QString::fromStdString(caption));
         label_->setText(QString::fromStdString(text));
+        // What a screen reader reads out as the box comes up.
+        setAccessibleDescription(label_->text());
         label_->setWordWrap(label_->text().size() > 200);
         first_->setFocus();
         const int answer = exec();

@@ -40,6 +40,7 @@ void Turn(const ArrowHitBox& arrow) {
         RedrawColumn(arrow.Line);
         break;
     }
+    BoardChanged();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "puzzle/board.h"
+#include "view/board_description.h"
 #include "view/sprites.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace {
 
 TForm* Window = nullptr;
 TImage* Picture = nullptr;
+const BoardDescription Description;
 
 // A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
 // than failing again at every paint.
@@ -34,6 +36,7 @@ const TBitmap& DigitSprite(char digit) {
 void AttachBoardView(TForm& window, TImage& picture) {
     Window = &window;
     Picture = &picture;
+    DescribePicture(picture, Description);
 }
 
 BoardGeometry CurrentGeometry() {
@@ -84,7 +87,14 @@ void DrawCell(std::int32_t column, std::int32_t row) {
     DrawNumber(column, row, Board[column][row]);
 }
 
+void BoardChanged() {
+    if (Picture) {
+        PictureDescriptionChanged(*Picture);
+    }
+}
+
 void DrawBoard() {
+    BoardChanged();
     if (!CanDraw()) {
         return;
     }

@@ -23,3 +23,7 @@ void DrawTile(std::int32_t column, std::int32_t row);
 void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value);
 void DrawCell(std::int32_t column, std::int32_t row);
 void DrawBoard();
+
+// The numbers or the size of the board changed: tells assistive technologies, if any listen.
+// DrawBoard does it too.
+void BoardChanged();

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// What a picture shows, told to assistive technologies such as screen readers: a table of
+// named cells, and named buttons drawn around it that are pressed as the mouse presses them.
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <string>
+
+class TImage;
+
+// Asked afresh whenever an assistive technology reads the picture, so it always tells what
+// the picture shows now. Boxes are in the picture's coordinates.
+class TPictureDescription {
+public:
+    virtual ~TPictureDescription() = default;
+
+    virtual std::string Name() const = 0;
+    virtual int RowCount() const = 0;
+    virtual int ColumnCount() const = 0;
+    // Rows top to bottom, columns left to right.
+    virtual std::string CellName(int row, int column) const = 0;
+    virtual TRect CellBox(int row, int column) const = 0;
+    virtual int ButtonCount() const = 0;
+    virtual std::string ButtonName(int button) const = 0;
+    // A press of the button is a left mouse press at the centre of its box, delivered to the
+    // picture's OnMouseDown from the message loop, and refused while a modal window is up,
+    // as a real press would be.
+    virtual TRect ButtonBox(int button) const = 0;
+};
+
+// From now on the picture shows itself as `description` tells, which must outlive it.
+void DescribePicture(TImage& picture, const TPictureDescription& description);
+
+// What the description tells may have changed: the cells' names after a move, the table's
+// size and the buttons. Tells assistive technologies what did; returns at once while none
+// listens.
+void PictureDescriptionChanged(TImage& picture);

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// Tests of the windows and boxes as assistive technologies see them.
+
+#include "app/dialogs/about_form.h"
+#include "app/dialogs/help_form.h"
+#include "app/main_form.h"
+#include "platform/application.h"
+#include "platform/image.h"
+#include "tests/support/program_test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The names of the descendants of `root` in that role, depth first.
+QStringList NamesOf(QAccessibleInterface* root, QAccessible::Role role) {
+    QStringList names;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->role() == role)
+            names << child->text(QAccessible::Name);
+        names << NamesOf(child, role);
+    }
+    return names;
+}
+
+bool IsAncestor(QAccessibleInterface* ancestor, QAccessibleInterface* of) {
+    for (QAccessibleInterface* up = of->parent(); up; up = up->parent())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestAccessibleWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowsAreNamedByTheirCaptions_data();
+    void windowsAreNamedByTheirCaptions();
+    void boardLivesInTheMainWindow();
+    void boxesReadTheirTextAndButtons_data();
+    void boxesReadTheirTextAndButtons();
+    void helpTextIsReadOnlyAndWhole();
+    void aboutLabelsAreReadable();
+};
+
+void TestAccessibleWindows::init() {
+    TakeShownBoxes();
+}
+
+void TestAccessibleWindows::cleanup() {
+    QCOMPARE(PendingAnswers(), 0);
+}
+
+void TestAccessibleWindows::windowsAreNamedByTheirCaptions_data() {
+    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("main") << MainForm->Widget() << QAccessible::Window
+                          << QString("Пятнашки на торе");
+    QTest::newRow("help") << HelpForm->Widget() << QAccessible::Dialog << QString("Помощь");
+    QTest::newRow("about") << AboutForm->Widget() << QAccessible::Dialog << QString("О программе");
+}
+
+void TestAccessibleWindows::windowsAreNamedByTheirCaptions() {
+    QFETCH(QWidget*, window);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QAccessibleInterface* accessible = Accessible(window);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->parent()->role(), QAccessible::Application);
+}
+
+void TestAccessibleWindows::boardLivesInTheMainWindow() {
+    QAccessibleInterface* board = Accessible(MainForm->Image->Widget());
+    QCOMPARE(board->role(), QAccessible::Table);
+    QVERIFY(IsAncestor(Accessible(MainForm->Widget()), board));
+    // The picture in the About window shows no board: an image with no parts.
+    QAccessibleInterface* picture = nullptr;
+    for (QWidget* widget : AboutForm->Widget()->findChildren<QWidget*>())
+        if (Accessible(widget)->role() == QAccessible::Graphic)
+            picture = Accessible(widget);
+    QVERIFY(picture);
+    QCOMPARE(picture->childCount(), 0);
+    QVERIFY(!picture->tableInterface());
+}
+
+void TestAccessibleWindows::boxesReadTheirTextAndButtons_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("question") << QString("Вы действительно хотите прервать текущую игру?")
+                              << MB_YESNO << QStringList{"Да", "Нет"};
+    QTest::newRow("solved") << QString("Головоломка разгадана успешно !") << MB_OK
+                            << QStringList{"OK"};
+}
+
+void TestAccessibleWindows::boxesReadTheirTextAndButtons() {
+    QFETCH(QString, text);
+    QFETCH(unsigned, flags);
+    QFETCH(QStringList, buttons);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name, description;
+    QStringList labels, pressable;
+    ScheduleAnswer(buttons.last(), [&](const ShownBox&) {
+        QAccessibleInterface* box = Accessible(QApplication::activeModalWidget());
+        role = box->role();
+        name = box->text(QAccessible::Name);
+        description = box->text(QAccessible::Description);
+        labels = NamesOf(box, QAccessible::StaticText);
+        for (int i = 0; i < box->childCount(); ++i)
+            if (QAccessibleInterface* child = box->child(i);
+                child->role() == QAccessible::Button && child->actionInterface() &&
+                child->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()))
+                pressable << child->text(QAccessible::Name);
+    });
+    Application->MessageBox(text.toStdString(), "Velmo", flags);
+    QCOMPARE(role, QAccessible::Dialog);
+    QCOMPARE(name, QString("Velmo"));
+    QCOMPARE(description, text);
+    QVERIFY2(labels.contains(text), qPrintable(labels.join(" | ")));
+    QCOMPARE(pressable, buttons);
+}
+
+void TestAccessibleWindows::helpTextIsReadOnlyAndWhole() {
+    QString role, whole;
+    bool readOnly = false;
+    int length = -1;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        auto* editor = HelpForm->Widget()->findChild<QPlainTextEdit*>();
+        QAccessibleInterface* text = Accessible(editor);
+        role = QString::number(text->role());
+        readOnly = text->state().readOnly && !text->state().editable;
+        length = text->textInterface()->characterCount();
+        whole = text->textInterface()->text(0, length);
+    });
+    MainForm->HelpGameClick(nullptr);
+    QCOMPARE(role, QString::number(QAccessible::EditableText));
+    QVERIFY(readOnly);
+    QVERIFY(whole.startsWith("      ПОМОЩЬ ПО ПРОГРАММЕ VELMO\n"));
+    QCOMPARE(whole, HelpForm->Widget()->findChild<QPlainTextEdit*>()->toPlainText());
+    QCOMPARE(whole.size(), length);
+}
+
+void TestAccessibleWindows::aboutLabelsAreReadable() {
+    QStringList labels;
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        labels = NamesOf(Accessible(AboutForm->Widget()), QAccessible::StaticText);
+    });
+    MainForm->AboutGameClick(nullptr);
+    QStringList captions;
+    for (const QLabel* label : AboutForm->Widget()->findChildren<QLabel*>())
+        captions << label->text();
+    QCOMPARE(labels.size(), 14);
+    labels.sort();
+    captions.sort();
+    QCOMPARE(labels, captions);
+    QVERIFY(labels.contains("Velmo 1.0"));
+}
+
+VELMO_TEST_MAIN(TestAccessibleWindows)
+
+#include "test_accessible_windows.moc"
