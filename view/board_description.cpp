@@ -61,9 +61,6 @@ std::string BoardDescription::ButtonName(int button) const {
     return name;
 }
 
-// A hit box reaches one pixel past its sprite on the right and below, so read as a box whose
-// right and bottom are exclusive it is the sprite itself.
 TRect BoardDescription::ButtonBox(int button) const {
-    const PixelBox box = CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button)).Box;
-    return {box.Left, box.Top, box.Right, box.Bottom};
+    return CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button)).Sprite;
 }

@@ -54,16 +54,20 @@ TRect BoardGeometry::ClearArea() const {
 std::vector<ArrowHitBox> BoardGeometry::HitBoxes() const {
     std::vector<ArrowHitBox> boxes;
     boxes.reserve(static_cast<std::size_t>(4 * n_));
-    const auto box = [](PixelPoint at, std::int32_t width, std::int32_t height) {
-        return TRect{at.X, at.Y, at.X + width + HitBoxOverhang, at.Y + height + HitBoxOverhang};
+    const auto arrow = [&boxes](ArrowKind kind, std::int32_t line, PixelPoint at,
+                                std::int32_t width, std::int32_t height) {
+        const TRect sprite{at.X, at.Y, at.X + width, at.Y + height};
+        boxes.push_back({kind, line, sprite,
+                         TRect{sprite.Left, sprite.Top, sprite.Right + HitBoxOverhang,
+                               sprite.Bottom + HitBoxOverhang}});
     };
     for (std::int32_t r = 0; r < n_; ++r) {
-        boxes.push_back({ArrowKind::RowLeft, r, box(LeftArrow(r), s_.LeftWidth, s_.LeftHeight)});
-        boxes.push_back({ArrowKind::RowRight, r, box(RightArrow(r), s_.LeftWidth, s_.LeftHeight)});
+        arrow(ArrowKind::RowLeft, r, LeftArrow(r), s_.LeftWidth, s_.LeftHeight);
+        arrow(ArrowKind::RowRight, r, RightArrow(r), s_.LeftWidth, s_.LeftHeight);
     }
     for (std::int32_t c = 0; c < n_; ++c) {
-        boxes.push_back({ArrowKind::ColumnUp, c, box(UpArrow(c), s_.UpWidth, s_.UpHeight)});
-        boxes.push_back({ArrowKind::ColumnDown, c, box(DownArrow(c), s_.UpWidth, s_.UpHeight)});
+        arrow(ArrowKind::ColumnUp, c, UpArrow(c), s_.UpWidth, s_.UpHeight);
+        arrow(ArrowKind::ColumnDown, c, DownArrow(c), s_.UpWidth, s_.UpHeight);
     }
     return boxes;
 }

@@ -23,7 +23,8 @@ enum class ArrowKind { RowLeft, RowRight, ColumnUp, ColumnDown };
 struct ArrowHitBox {
     ArrowKind Kind;
     std::int32_t Line; // the row or column it turns
-    TRect Box;
+    TRect Sprite;      // where the arrow is drawn
+    TRect Box;         // where a press turns its line
 };
 
 class BoardGeometry {
