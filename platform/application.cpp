@@ -6,13 +6,13 @@
 #include "platform/icon.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "platform/style.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleFactory>
 
 TApplication* Application = nullptr;
 
@@ -41,7 +41,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // One look on every desktop: boxes read "Да" then "Нет", without the theme's icons.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(CreateStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the window to its menu entry and icon.

@@ -61,13 +61,17 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         form->HandlePaint();
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
+    // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
+    // would draw each rectangle through that region row by row, and split the rows among a
+    // pool of threads; clipped to the rectangle it copies the pixels straight.
     for (const QRect& rect : event->region()) {
         const QRect shown = rect & picture_.rect();
+        painter.setClipRect(rect);
         if (!shown.isEmpty())
             painter.drawImage(shown, picture_, shown);
+        for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect()))
+            painter.fillRect(beyond, background);
     }
-    for (const QRect& rect : event->region() - QRegion(picture_.rect()))
-        painter.fillRect(rect, background);
 }
 
 void PictureWidget::hideEvent(QHideEvent* event) {
