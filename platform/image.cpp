@@ -41,15 +41,18 @@ bool TImage::SetProperty(const TFormProperty& property, TForm& form) {
 }
 
 void TImage::LoadPicture(const std::string& resourceName) {
-    TBitmap bitmap;
-    bitmap.LoadFromResourceName(resourceName);
-    // The canvas keeps drawing into this same picture, so it is replaced in place.
-    picture_->Picture() = bitmap.Pixels().copy();
-    picture_->update();
+    // A missing or foreign resource is a fault of the form, found as it is read; the pixels
+    // wait until the picture is first shown, which a dialog may never be.
+    const QSize size = TBitmap::ResourceSize(resourceName);
+    picture_->SetPendingPicture(size, [resourceName] {
+        TBitmap bitmap;
+        bitmap.LoadFromResourceName(resourceName);
+        return bitmap.Pixels();
+    });
 }
 
 void TImage::Loaded() {
-    if (AutoSize && !picture_->Picture().isNull())
-        picture_->resize(picture_->Picture().size());
+    if (AutoSize && !picture_->PictureSize().isEmpty())
+        picture_->resize(picture_->PictureSize());
     TControl::Loaded();
 }

@@ -46,6 +46,22 @@ PictureWidget::PictureWidget(TImage& image) : image_(image) {
     setAttribute(Qt::WA_StaticContents);
 }
 
+QImage& PictureWidget::Picture() {
+    if (decode_) {
+        const std::function<QImage()> decode = std::move(decode_);
+        decode_ = nullptr;
+        picture_ = decode();
+    }
+    return picture_;
+}
+
+void PictureWidget::SetPendingPicture(QSize size, std::function<QImage()> decode) {
+    picture_ = QImage();
+    pendingSize_ = size;
+    decode_ = std::move(decode);
+    update();
+}
+
 void PictureWidget::PictureChanged(const QRect& rect) {
     const TForm* form = FormOf(image_);
     if (form && form->InPaint())
@@ -72,6 +88,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect()))
             painter.fillRect(beyond, background);
     }
+}
+
+void PictureWidget::showEvent(QShowEvent* event) {
+    // Before the first paint, so that a picture that cannot be decoded is reported once.
+    Dispatch([this] { Picture(); });
+    QWidget::showEvent(event);
 }
 
 void PictureWidget::hideEvent(QHideEvent* event) {
