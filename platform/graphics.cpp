@@ -44,42 +44,6 @@ void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
         InvalidGraphic(origin, "рисунок обрезан");
 }
 
-// A reader of bitmap bytes whose header has passed the checks; `origin` and `bytes` must
-// outlive it.
-class BitmapReader {
-public:
-    BitmapReader(std::string_view origin, std::string_view bytes)
-        : origin_(origin),
-          data_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))),
-          buffer_(&data_), reader_(&buffer_, "BMP") {
-        UseBuiltInDecoder(reader_);
-        reader_.setAutoTransform(false);
-        CheckUncompressedLength(origin, bytes);
-        size_ = reader_.size();
-        if (!size_.isValid())
-            InvalidGraphic(origin, "не точечный рисунок");
-        if (size_.width() > MaxBitmapEdge || size_.height() > MaxBitmapEdge)
-            InvalidGraphic(origin, "слишком большой рисунок");
-    }
-
-    QSize Size() const { return size_; }
-
-    QImage Read() {
-        QImage image = reader_.read();
-        if (image.isNull())
-            InvalidGraphic(origin_,
-                           "рисунок повреждён (" + reader_.errorString().toStdString() + ")");
-        return image;
-    }
-
-private:
-    std::string_view origin_;
-    QByteArray data_;
-    QBuffer buffer_;
-    QImageReader reader_;
-    QSize size_;
-};
-
 } // namespace
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
@@ -88,13 +52,21 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
 }
 
 void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
-    pixels_ = BitmapReader(origin, bytes).Read().convertToFormat(QImage::Format_RGB32);
-}
-
-QSize TBitmap::ResourceSize(std::string_view name) {
-    const QByteArray bytes = LoadResource("bitmaps", name);
-    const std::string origin = ResourceFileName("bitmaps", name);
-    return BitmapReader(origin, std::string_view(bytes.data(), bytes.size())).Size();
+    CheckUncompressedLength(origin, bytes);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "BMP");
+    UseBuiltInDecoder(reader);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        InvalidGraphic(origin, "не точечный рисунок");
+    if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge)
+        InvalidGraphic(origin, "слишком большой рисунок");
+    const QImage image = reader.read();
+    if (image.isNull())
+        InvalidGraphic(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
+    pixels_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
 TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)

@@ -34,9 +34,6 @@ public:
     void LoadFromResourceName(std::string_view name);
     // The same decoding for bytes from elsewhere; `origin` names them in error messages.
     void LoadFromBytes(std::string_view origin, std::string_view bytes);
-    // The size of the bitmap resource, from its header alone; raises as LoadFromResourceName
-    // does for a missing resource or bytes whose header is not that of a bitmap.
-    static QSize ResourceSize(std::string_view name);
 
     int Width() const { return pixels_.width(); }
     int Height() const { return pixels_.height(); }

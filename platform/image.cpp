@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/form_values.h"
 #include "platform/picture_widget.h"
+#include "platform/resources.h"
 
 TImage::TImage(TComponent* Owner)
     : TControl(Owner, new velmo_platform::PictureWidget(*this)),
@@ -41,10 +42,10 @@ bool TImage::SetProperty(const TFormProperty& property, TForm& form) {
 }
 
 void TImage::LoadPicture(const std::string& resourceName) {
-    // A missing or foreign resource is a fault of the form, found as it is read; the pixels
-    // wait until the picture is first shown, which a dialog may never be.
-    const QSize size = TBitmap::ResourceSize(resourceName);
-    picture_->SetPendingPicture(size, [resourceName] {
+    // A missing resource is a fault of the form, found as it is read. The bytes are not read
+    // until the picture is first shown, which a dialog may never be.
+    LoadResource("bitmaps", resourceName);
+    picture_->SetPendingPicture([resourceName] {
         TBitmap bitmap;
         bitmap.LoadFromResourceName(resourceName);
         return bitmap.Pixels();
@@ -52,7 +53,7 @@ void TImage::LoadPicture(const std::string& resourceName) {
 }
 
 void TImage::Loaded() {
-    if (AutoSize && !picture_->PictureSize().isEmpty())
-        picture_->resize(picture_->PictureSize());
+    if (AutoSize)
+        picture_->FitToPicture();
     TControl::Loaded();
 }

@@ -51,15 +51,22 @@ QImage& PictureWidget::Picture() {
         const std::function<QImage()> decode = std::move(decode_);
         decode_ = nullptr;
         picture_ = decode();
+        if (fitPending_)
+            FitToPicture();
     }
     return picture_;
 }
 
-void PictureWidget::SetPendingPicture(QSize size, std::function<QImage()> decode) {
+void PictureWidget::SetPendingPicture(std::function<QImage()> decode) {
     picture_ = QImage();
-    pendingSize_ = size;
     decode_ = std::move(decode);
     update();
+}
+
+void PictureWidget::FitToPicture() {
+    fitPending_ = static_cast<bool>(decode_);
+    if (!fitPending_ && !picture_.isNull())
+        resize(picture_.size());
 }
 
 void PictureWidget::PictureChanged(const QRect& rect) {

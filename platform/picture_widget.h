@@ -20,10 +20,11 @@ public:
 
     // The picture shown and drawn into; one still waiting to be decoded is decoded first.
     QImage& Picture();
-    // Shows the picture `decode` gives, of `size`, decoded only once it is needed: when the
-    // widget is first shown or the picture is asked for.
-    void SetPendingPicture(QSize size, std::function<QImage()> decode);
-    QSize PictureSize() const { return decode_ ? pendingSize_ : picture_.size(); }
+    // Shows the picture `decode` gives, decoded only once it is needed: when the widget is
+    // first shown or the picture is asked for.
+    void SetPendingPicture(std::function<QImage()> decode);
+    // Gives the widget the picture's size, now or, for a picture not yet decoded, once it is.
+    void FitToPicture();
     // The canvas touched `rect`: repaint it, unless a paint under way will show it anyway.
     void PictureChanged(const QRect& rect);
 
@@ -40,7 +41,7 @@ private:
     TImage& image_;
     QImage picture_;
     std::function<QImage()> decode_;
-    QSize pendingSize_;
+    bool fitPending_ = false;
     // Repaints the program asked for itself; anything else is the window system's expose.
     QRegion requested_;
 };

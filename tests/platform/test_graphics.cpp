@@ -8,7 +8,6 @@
 #include <QList>
 #include <QTest>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,22 +234,15 @@ void TestGraphics::resourceNamesIgnoreCase() {
     TBitmap bitmap;
     bitmap.LoadFromResourceName(name.toStdString());
     QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), size);
-    // Read from the header alone, as a picture that is decoded later is measured.
-    QCOMPARE(TBitmap::ResourceSize(name.toStdString()), size);
 }
 
 void TestGraphics::missingResourceIsNamed() {
-    const std::function<void()> loads[] = {
-        [] { TBitmap().LoadFromResourceName("Or10"); },
-        [] { TBitmap::ResourceSize("Or10"); },
-    };
-    for (const auto& load : loads) {
-        try {
-            load();
-            QFAIL("a bitmap that is not in the program loaded");
-        } catch (const EResNotFound& error) {
-            QVERIFY2(error.Message().find("Or10") != std::string::npos, error.what());
-        }
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromResourceName("Or10");
+        QFAIL("a bitmap that is not in the program loaded");
+    } catch (const EResNotFound& error) {
+        QVERIFY2(error.Message().find("Or10") != std::string::npos, error.what());
     }
 }
 
