@@ -27,7 +27,8 @@ CELL = 40
 STRIP = (origin(4), origin(4), 4 * CELL, CELL)  # row 0 of the 4 x 4 board, in client coordinates
 TARGETS = {"start": 1.05, "rss": 1.03, "dirty": 1.05}
 # Every picture of the game is one that Qt decodes itself; an image plugin is loaded for nothing.
-IMAGE_PLUGINS = ("/imageformats/", "/libjpeg.so")
+# (libjpeg is not counted: the GTK theme's own libraries bring it along.)
+IMAGE_PLUGINS = ("/imageformats/",)
 
 
 class TimedSession(Session):
@@ -103,7 +104,7 @@ def memory_kib(pid):
 
 
 def threads_and_plugins(pid):
-    """The number of the process's threads, and how many image plugins (or their libraries) it has mapped."""
+    """The number of the process's threads, and how many image plugins it has mapped."""
     with open(f"/proc/{pid}/maps") as maps:
         plugins = {line.split()[-1] for line in maps if any(name in line for name in IMAGE_PLUGINS)}
     return len(os.listdir(f"/proc/{pid}/task")), len(plugins)
