@@ -44,7 +44,7 @@ bool TImage::SetProperty(const TFormProperty& property, TForm& form) {
 void TImage::LoadPicture(const std::string& resourceName) {
     // A missing resource is a fault of the form, found as it is read. The bytes are not read
     // until the picture is first shown, which a dialog may never be.
-    LoadResource("bitmaps", resourceName);
+    RequireResource("bitmaps", resourceName);
     picture_->SetPendingPicture([resourceName] {
         TBitmap bitmap;
         bitmap.LoadFromResourceName(resourceName);

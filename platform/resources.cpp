@@ -43,6 +43,11 @@ const ResourceEntry* Find(std::string_view kind, std::string_view name) {
 
 } // namespace
 
+void RequireResource(std::string_view kind, std::string_view name) {
+    if (!Find(kind, name))
+        NotFound(name);
+}
+
 QByteArray LoadResource(std::string_view kind, std::string_view name) {
     const ResourceEntry* entry = Find(kind, name);
     if (!entry)
