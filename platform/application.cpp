@@ -8,13 +8,13 @@
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "platform/session.h"
+#include "platform/style.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleFactory>
 
 TApplication* Application = nullptr;
 
@@ -43,7 +43,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // One look on every desktop: boxes read "Да" then "Нет", without the theme's icons.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(CreateStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
     velmo_platform::InstallAccessibility();
