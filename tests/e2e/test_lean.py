@@ -40,7 +40,8 @@ def test(binary):
         for index in range(3):
             main.open_menu(index)
             session.wait_still(session.screen_image, what=f"menu {index} drawn")
-            session.key("Escape")
+            # The first Escape closes the menu and leaves its caption chosen; the second leaves the bar.
+            session.key("Escape", "Escape")
             session.wait_still(session.screen_image, what=f"menu {index} closed")
         check_lean(session, "opening the menus")
 
