@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -113,25 +114,30 @@ private:
     QPushButton* first_ = nullptr;
 };
 
-// The box of this kind, owned by the main window once there is one.
-MessageDialog& DialogFor(unsigned flags) {
+// The main window keeps one box of each kind for the next question and frees them with
+// itself. Without a main window a box is made for its one question.
+std::unique_ptr<MessageDialog, void (*)(MessageDialog*)> DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
     const TForm* main = Application ? Application->MainForm() : nullptr;
-    QWidget* owner = main ? main->Widget() : nullptr;
+    if (!main) {
+        return {new MessageDialog(nullptr, flags), [](MessageDialog* box) { delete box; }};
+    }
     QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
-    if (dialog && dialog->parentWidget() != owner)
+    if (dialog && dialog->parentWidget() != main->Widget()) {
         delete dialog;
-    if (!dialog)
-        dialog = new MessageDialog(owner, flags);
-    return *dialog;
+    }
+    if (!dialog) {
+        dialog = new MessageDialog(main->Widget(), flags);
+    }
+    return {dialog.data(), [](MessageDialog*) {}};
 }
 
 } // namespace
 
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
     const ActivationReturn activation;
-    MessageDialog& dialog = DialogFor(flags);
-    const int answer = dialog.Ask(text, caption);
-    activation.Restore(&dialog);
+    const auto dialog = DialogFor(flags);
+    const int answer = dialog->Ask(text, caption);
+    activation.Restore(dialog.get());
     return answer;
 }
