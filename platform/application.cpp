@@ -16,6 +16,9 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <cstdio>
+#include <cstdlib>
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -39,6 +42,13 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
     DestroyComponents();
     Application = nullptr;
+    // Qt 6.4's Wayland client now and then hangs for good as it closes its connection: its
+    // event thread waits for a read that never comes. Every window is gone and the game keeps
+    // nothing to save, so there the program ends before that teardown, with main's status 0.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
 
 void TApplication::Initialize() {
