@@ -2,6 +2,7 @@
 // The accessible factory: Qt's own accessibles for everything but forms' windows and pictures.
 #include "platform/accessibility.h"
 
+#include "platform/accessible_picture.h"
 #include "platform/form_window.h"
 
 #include <QAccessibleWidget>

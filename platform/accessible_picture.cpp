@@ -3,8 +3,7 @@
 // row by row, then its buttons. Only made once an assistive technology asks.
 #include "platform/accessible_picture.h"
 
-#include "platform/accessibility.h"
-#include "platform/application.h"
+#include "platform/dispatch.h"
 #include "platform/image.h"
 #include "platform/picture_widget.h"
 

@@ -3,9 +3,10 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
+#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/icon.h"
-#include "platform/message_box.h"
+#include "platform/main_window.h"
 #include "platform/resources.h"
 #include "platform/session.h"
 
@@ -34,10 +35,13 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
+    SetErrorReporter([this](const Exception& error) { ShowException(&error); });
 }
 
 TApplication::~TApplication() {
     DestroyComponents();
+    velmo_platform::SetMainWindow(nullptr, nullptr);
+    SetErrorReporter(nullptr);
     Application = nullptr;
 }
 
@@ -59,9 +63,11 @@ void TApplication::Initialize() {
     }
 }
 
-void TApplication::Adopt(TForm& form) {
-    if (!mainForm_)
+void TApplication::ReadAndCreate(TForm& form) {
+    if (!mainForm_) {
         mainForm_ = &form;
+        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
+    }
     form.ReadFormResource();
     form.DoCreate();
 }
@@ -88,15 +94,4 @@ void TApplication::ShowException(const Exception* error) {
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
     return ShowMessageDialog(Text, Caption, Flags);
-}
-
-void Dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& error) {
-        Application->ShowException(&error);
-    } catch (const std::exception& error) {
-        const Exception shown(error.what());
-        Application->ShowException(&shown);
-    }
 }

@@ -22,7 +22,7 @@ TComponent::~TComponent() {
     }
 }
 
-bool TComponent::SetProperty(const TFormProperty&, TForm&) {
+bool TComponent::SetProperty(const TFormProperty&, const THandlerTable&) {
     return false;
 }
 

@@ -3,13 +3,14 @@
 #include "platform/form.h"
 
 #include "platform/activation_return.h"
-#include "platform/application.h"
+#include "platform/dispatch.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/form_window.h"
 #include "platform/icon.h"
+#include "platform/main_window.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/window_frame.h"
@@ -72,7 +73,7 @@ void TForm::ReadFormResource() {
     const std::string file = ResourceFileName("forms", className_);
     const QByteArray bytes = LoadResource("forms", className_);
     const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
-    BuildForm(*this, className_, file, root);
+    BuildForm(*this, handlers_, className_, file, root);
     for (const auto& [name, bind] : fields_)
         if (!bind(FindComponent(name)))
             throw FormReadError(file, root.line,
@@ -86,29 +87,7 @@ void TForm::DoCreate() {
     });
 }
 
-template <class Event> Event TForm::FindHandler(const TFormProperty& property) const {
-    const std::string name = AsIdentifier(property);
-    auto found = handlers_.find(name);
-    if (found == handlers_.end())
-        throw FormValueError("обработчик " + name + " не найден");
-    if (const Event* handler = std::get_if<Event>(&found->second))
-        return *handler;
-    throw FormValueError("обработчик " + name + " не подходит к событию " + property.name);
-}
-
-TNotifyEvent TForm::NotifyHandler(const TFormProperty& property) const {
-    return FindHandler<TNotifyEvent>(property);
-}
-
-TMouseEvent TForm::MouseHandler(const TFormProperty& property) const {
-    return FindHandler<TMouseEvent>(property);
-}
-
-TCloseEvent TForm::CloseHandler(const TFormProperty& property) const {
-    return FindHandler<TCloseEvent>(property);
-}
-
-bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
+bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -118,8 +97,8 @@ bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "ClientHeight") {
         SetClientHeight(AsInt(property));
     } else if (key == "BorderStyle") {
-        borderStyle_ = static_cast<TBorderStyle>(
-            AsEnum(property, {"bsNone", "bsSingle", "bsSizeable", "bsDialog"}));
+        borderStyle_ =
+            static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsSizeable", "bsDialog"}));
     } else if (key == "BorderIcons") {
         const auto has = [&property](const char* icon) {
             return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
@@ -135,20 +114,20 @@ bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
-        OnCreate = NotifyHandler(property);
+        OnCreate = handlers.NotifyHandler(property);
     } else if (key == "OnShow") {
-        OnShow = NotifyHandler(property);
+        OnShow = handlers.NotifyHandler(property);
     } else if (key == "OnActivate") {
-        OnActivate = NotifyHandler(property);
+        OnActivate = handlers.NotifyHandler(property);
     } else if (key == "OnPaint") {
-        OnPaint = NotifyHandler(property);
+        OnPaint = handlers.NotifyHandler(property);
     } else if (key == "OnClose") {
-        OnClose = CloseHandler(property);
+        OnClose = handlers.CloseHandler(property);
     } else if (key == "Left" || key == "Top") {
         // Where the designer left the window; a centred window is placed when first shown.
         AsInt(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }
@@ -193,8 +172,8 @@ void TForm::ApplyWindowFrame() {
 
 void TForm::Show() {
     if (!shownBefore_) {
-        if (const TForm* main = Application->MainForm(); main && main != this)
-            velmo_platform::SetTransientOwner(window_, main->Widget());
+        if (QWidget* main = velmo_platform::MainWindow(); main && main != window_)
+            velmo_platform::SetTransientOwner(window_, main);
         if (position_ == poScreenCenter)
             velmo_platform::CentreOnScreen(window_);
     }
@@ -263,7 +242,7 @@ bool TForm::HandleCloseRequest() {
     });
     if (action == caNone)
         return false;
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (velmo_platform::MainWindow() == window_)
+        velmo_platform::MainWindowClosed();
     return true;
 }

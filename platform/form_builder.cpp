@@ -4,7 +4,6 @@
 
 #include "platform/button.h"
 #include "platform/exception.h"
-#include "platform/form.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/image.h"
@@ -36,7 +35,8 @@ const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
 
 class Builder {
 public:
-    Builder(TForm& form, const std::string& file) : form_(form), file_(file) {}
+    Builder(TComponent& form, const THandlerTable& handlers, const std::string& file)
+        : form_(form), handlers_(handlers), file_(file) {}
 
     void Build(const std::string& className, const TFormObject& root) {
         if (root.className != className)
@@ -69,7 +69,7 @@ private:
     void Apply(TComponent& component, const TFormObject& object) {
         for (const TFormProperty& property : object.properties)
             Guard(property.line, [&] {
-                if (!component.SetProperty(property, form_))
+                if (!component.SetProperty(property, handlers_))
                     throw FormValueError("у класса " + object.className + " нет свойства " +
                                          property.name);
             });
@@ -101,14 +101,15 @@ private:
             control->Font = container->Font;
     }
 
-    TForm& form_;
+    TComponent& form_;
+    const THandlerTable& handlers_;
     const std::string& file_;
     std::vector<std::pair<TComponent*, int>> created_;
 };
 
 } // namespace
 
-void BuildForm(TForm& form, const std::string& className, const std::string& file,
-               const TFormObject& root) {
-    Builder(form, file).Build(className, root);
+void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+               const std::string& file, const TFormObject& root) {
+    Builder(form, handlers, file).Build(className, root);
 }

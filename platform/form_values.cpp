@@ -2,7 +2,7 @@
 // Conversions of form-resource values, with a clear word when the kind is wrong.
 #include "platform/form_values.h"
 
-#include "platform/system_colors.h"
+#include "platform/colors.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,14 +2,12 @@
 // Forwards the window system's events of a form's window to the form.
 #include "platform/form_window.h"
 
-#include "platform/form.h"
-
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace velmo_platform {
 
-ClientArea::ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+ClientArea::ClientArea(FormWindowEvents& form, QWidget* parent) : QWidget(parent), form_(form) {
     setAutoFillBackground(true);
 }
 
@@ -17,7 +15,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
     form_.HandlePaint();
 }
 
-FormWindow::FormWindow(TForm& form)
+FormWindow::FormWindow(FormWindowEvents& form)
     : form_(form), layout_(new QVBoxLayout(this)), client_(new ClientArea(form, this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);

@@ -5,12 +5,9 @@
 #include "platform/exception.h"
 #include "platform/graphic_bytes.h"
 #include "platform/resources.h"
-#include "platform/system_colors.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
-#include <QPalette>
 
 #include <algorithm>
 #include <cstdint>
@@ -97,28 +94,15 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    const QRect area = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)) &
-                       target_.rect();
+    // TRect's right and bottom are outside, so its width and height are plain differences.
+    const QRect area =
+        QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top) & target_.rect();
     if (area.isEmpty())
         return;
     const QRgb pixel = ToQColor(Brush.Color).rgb();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = area.top(); y < area.top() + area.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
         std::fill(row, row + area.width(), pixel);
     }
     changed_(area);
-}
-
-QColor ToQColor(TColor color) {
-    switch (color) {
-    case clBtnFace:
-        return QGuiApplication::palette().color(QPalette::Button);
-    case clWindow:
-        return QGuiApplication::palette().color(QPalette::Base);
-    case clWindowText:
-        return QGuiApplication::palette().color(QPalette::WindowText);
-    default:
-        break;
-    }
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }

@@ -13,7 +13,7 @@ TLabel::TLabel(TComponent* Owner)
     label_->setIndent(0);
 }
 
-bool TLabel::SetProperty(const TFormProperty& property, TForm& form) {
+bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -26,7 +26,7 @@ bool TLabel::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "AutoSize") {
         autoSize_ = AsBool(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }

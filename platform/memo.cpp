@@ -75,7 +75,7 @@ QPlainTextEdit* TMemo::Editor() {
     return editor_;
 }
 
-bool TMemo::SetProperty(const TFormProperty& property, TForm& form) {
+bool TMemo::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Lines.Strings") {
         lines_ = AsStrings(property);
@@ -88,7 +88,7 @@ bool TMemo::SetProperty(const TFormProperty& property, TForm& form) {
         horizontalBar_ = bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         verticalBar_ = bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }

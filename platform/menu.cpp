@@ -2,9 +2,9 @@
 // Menu items as Qt actions: lists become menus, shortcuts act while their window is active.
 #include "platform/menu.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/dispatch.h"
 #include "platform/form_values.h"
+#include "platform/handler_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -91,7 +91,7 @@ void TMenuItem::Click() {
         Dispatch([this] { OnClick(this); });
 }
 
-bool TMenuItem::SetProperty(const TFormProperty& property, TForm& form) {
+bool TMenuItem::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -101,9 +101,9 @@ bool TMenuItem::SetProperty(const TFormProperty& property, TForm& form) {
         action_->setShortcut(ToKeySequence(shortCut));
         shortCut_ = shortCut;
     } else if (key == "OnClick") {
-        OnClick = form.NotifyHandler(property);
+        OnClick = handlers.NotifyHandler(property);
     } else {
-        return TComponent::SetProperty(property, form);
+        return TComponent::SetProperty(property, handlers);
     }
     return true;
 }

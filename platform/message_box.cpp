@@ -4,9 +4,8 @@
 #include "platform/message_box.h"
 
 #include "platform/activation_return.h"
-#include "platform/application.h"
-#include "platform/form.h"
 #include "platform/icon.h"
+#include "platform/main_window.h"
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
@@ -116,8 +115,7 @@ private:
 // The box of this kind, owned by the main window once there is one.
 MessageDialog& DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
-    const TForm* main = Application ? Application->MainForm() : nullptr;
-    QWidget* owner = main ? main->Widget() : nullptr;
+    QWidget* owner = velmo_platform::MainWindow();
     QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
     if (dialog && dialog->parentWidget() != owner)
         delete dialog;

@@ -2,9 +2,8 @@
 // Repaints of a picture: only the changed rectangles, and the form's OnPaint on exposes.
 #include "platform/picture_widget.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/image.h"
+#include "platform/control.h"
+#include "platform/dispatch.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,10 +14,6 @@
 namespace velmo_platform {
 
 namespace {
-
-TForm* FormOf(const TImage& image) {
-    return dynamic_cast<TForm*>(image.Owner());
-}
 
 TShiftState ShiftOf(const QMouseEvent& event) {
     TShiftState shift = 0;
@@ -41,13 +36,14 @@ TShiftState ShiftOf(const QMouseEvent& event) {
 
 } // namespace
 
-PictureWidget::PictureWidget(TImage& image) : image_(image) {
+PictureWidget::PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed)
+    : form_(std::move(form)), pressed_(std::move(pressed)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
 
 void PictureWidget::PictureChanged(const QRect& rect) {
-    const TForm* form = FormOf(image_);
+    const TOwningForm* form = form_();
     if (form && form->InPaint())
         return;
     requested_ += rect;
@@ -57,7 +53,7 @@ void PictureWidget::PictureChanged(const QRect& rect) {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     const QRegion exposed = event->region() - requested_;
     requested_ -= event->region();
-    if (TForm* form = FormOf(image_); form && !exposed.isEmpty())
+    if (TOwningForm* form = form_(); form && !exposed.isEmpty())
         form->HandlePaint();
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
@@ -101,12 +97,10 @@ void PictureWidget::Press(QMouseEvent* event, TShiftState extra) {
         return;
     }
     event->accept();
-    if (!image_.OnMouseDown)
-        return;
     const int x = static_cast<int>(std::floor(event->position().x()));
     const int y = static_cast<int>(std::floor(event->position().y()));
     const TShiftState shift = ShiftOf(*event) | extra;
-    Dispatch([&] { image_.OnMouseDown(&image_, button, shift, x, y); });
+    Dispatch([&] { pressed_(button, shift, x, y); });
 }
 
 } // namespace velmo_platform

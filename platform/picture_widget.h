@@ -4,17 +4,23 @@
 
 #include "platform/events.h"
 
+#include <functional>
+
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
-class TImage;
+class TOwningForm;
 
 namespace velmo_platform {
 
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(TImage& image);
+    // A left, right or middle press at a point of the picture, as the picture's control hears it.
+    using PressHandler = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
+
+    // `form` finds the form the picture is on, which paints on exposes; `pressed` hears presses.
+    PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed);
 
     QImage& Picture() { return picture_; }
     // The canvas touched `rect`: repaint it, unless a paint under way will show it anyway.
@@ -29,7 +35,8 @@ protected:
 private:
     void Press(QMouseEvent* event, TShiftState extra);
 
-    TImage& image_;
+    std::function<TOwningForm*()> form_;
+    PressHandler pressed_;
     QImage picture_;
     // Repaints the program asked for itself; anything else is the window system's expose.
     QRegion requested_;
