@@ -12,9 +12,10 @@ namespace velmo_platform {
 namespace {
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<FormWindow*>(object))
+    if (auto* window = dynamic_cast<FormWindow*>(object)) {
         return new QAccessibleWidget(
             window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
     return PictureAccessibleFor(object);
 }
 

@@ -24,8 +24,9 @@ namespace {
 std::string TitleFromProgramFile(const QString& path) {
     QString name = QFileInfo(path).fileName();
     name = name.left(name.indexOf(QLatin1Char('.')));
-    if (name.size() > 1)
+    if (name.size() > 1) {
         name = name.left(1) + name.mid(1).toLower();
+    }
     return name.toStdString();
 }
 
@@ -73,10 +74,12 @@ void TApplication::ReadAndCreate(TForm& form) {
 }
 
 void TApplication::Run() {
-    if (terminated_)
+    if (terminated_) {
         return;
-    if (mainForm_)
+    }
+    if (mainForm_) {
         mainForm_->Show();
+    }
     QApplication::exec();
 }
 
@@ -87,8 +90,9 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const Exception* error) {
     std::string text = error->Message();
-    if (text.empty() || text.back() != '.')
+    if (text.empty() || text.back() != '.') {
         text += '.';
+    }
     MessageBox(text, title_, MB_OK | MB_ICONSTOP);
 }
 

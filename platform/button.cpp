@@ -17,10 +17,12 @@ TButton::TButton(TComponent* Owner)
 
 void TButton::Click() {
     Dispatch([this] {
-        if (OnClick)
+        if (OnClick) {
             OnClick(this);
-        if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone)
+        }
+        if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone) {
             form->SetModalResult(ModalResult);
+        }
     });
 }
 

@@ -61,8 +61,9 @@ bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& h
 
 bool TControl::InsertChild(TComponent* child) {
     auto* control = dynamic_cast<TControl*>(child);
-    if (!control || !ContainerWidget())
+    if (!control || !ContainerWidget()) {
         return false;
+    }
     control->parent_ = this;
     control->widget_->setParent(ContainerWidget());
     return true;
@@ -88,8 +89,9 @@ void TControl::FontChanged() {
 
 void TControl::ApplyAlign() {
     QWidget* container = widget_->parentWidget();
-    if (!container || align_ == alNone)
+    if (!container || align_ == alNone) {
         return;
+    }
     const QRect area = container->rect();
     QRect geometry = widget_->geometry();
     switch (align_) {

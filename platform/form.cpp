@@ -2,7 +2,6 @@
 // Forms: reading their resource, their window's frame and size, life events, modal showing.
 #include "platform/form.h"
 
-#include "platform/activation_return.h"
 #include "platform/dispatch.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
@@ -16,7 +15,6 @@
 #include "platform/window_frame.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QLayout>
 
 using velmo_platform::FormWindow;
@@ -33,8 +31,9 @@ TForm::TForm(TComponent* Owner, std::string className)
 }
 
 TForm::~TForm() {
-    if (ActiveForm == this)
+    if (ActiveForm == this) {
         ActiveForm = nullptr;
+    }
     // The components' widgets live inside the window, so they go first.
     DestroyComponents();
 }
@@ -63,10 +62,11 @@ std::string TForm::Caption() const {
 void TForm::FitWindowToClient() {
     window_->layout()->activate();
     const QSize size = window_->layout()->totalSizeHint();
-    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog)
+    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog) {
         window_->setFixedSize(size);
-    else
+    } else {
         window_->resize(size);
+    }
 }
 
 void TForm::ReadFormResource() {
@@ -74,16 +74,19 @@ void TForm::ReadFormResource() {
     const QByteArray bytes = LoadResource("forms", className_);
     const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
     BuildForm(*this, handlers_, className_, file, root);
-    for (const auto& [name, bind] : fields_)
-        if (!bind(FindComponent(name)))
+    for (const auto& [name, bind] : fields_) {
+        if (!bind(FindComponent(name))) {
             throw FormReadError(file, root.line,
                                 "в форме нет компонента " + name + " нужного класса");
+        }
+    }
 }
 
 void TForm::DoCreate() {
     Dispatch([this] {
-        if (OnCreate)
+        if (OnCreate) {
             OnCreate(this);
+        }
     });
 }
 
@@ -144,11 +147,13 @@ void TForm::Loaded() {
     FontChanged();
     if (!menuName_.empty()) {
         const auto* menu = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
-        if (!menu)
+        if (!menu) {
             throw FormValueError("нет меню " + menuName_);
+        }
         window_->SetMenuBar(menu->MenuBar());
-        for (QAction* action : menu->AllActions())
+        for (QAction* action : menu->AllActions()) {
             window_->addAction(action);
+        }
     }
     ApplyWindowFrame();
     FitWindowToClient();
@@ -162,20 +167,24 @@ void TForm::ApplyWindowFrame() {
         ShowNoIcon(*window_);
     } else {
         flags |= Qt::Window;
-        if (minimizeBox_)
+        if (minimizeBox_) {
             flags |= Qt::WindowMinimizeButtonHint;
-        if (maximizeBox_ && borderStyle_ == bsSizeable)
+        }
+        if (maximizeBox_ && borderStyle_ == bsSizeable) {
             flags |= Qt::WindowMaximizeButtonHint;
+        }
     }
     velmo_platform::SetWindowFrame(window_, flags);
 }
 
 void TForm::Show() {
     if (!shownBefore_) {
-        if (QWidget* main = velmo_platform::MainWindow(); main && main != window_)
+        if (QWidget* main = velmo_platform::MainWindow(); main && main != window_) {
             velmo_platform::SetTransientOwner(window_, main);
-        if (position_ == poScreenCenter)
+        }
+        if (position_ == poScreenCenter) {
             velmo_platform::CentreOnScreen(window_);
+        }
     }
     shownBefore_ = true;
     SetVisible(true);
@@ -184,65 +193,59 @@ void TForm::Show() {
 }
 
 TModalResult TForm::ShowModal() {
-    const ActivationReturn activation;
-    window_->setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    Show();
-    if (modalResult_ == mrNone)
-        loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
-    SetVisible(false);
-    window_->setWindowModality(Qt::NonModal);
-    activation.Restore(window_);
-    return modalResult_;
+    return modal_.Run(
+        window_, [this] { Show(); }, [this] { SetVisible(false); });
 }
 
 void TForm::SetModalResult(TModalResult result) {
-    modalResult_ = result;
-    if (modalLoop_ && result != mrNone)
-        modalLoop_->exit();
+    modal_.End(result);
 }
 
 void TForm::HandleShow() {
     Dispatch([this] {
-        if (OnShow)
+        if (OnShow) {
             OnShow(this);
+        }
     });
 }
 
 void TForm::HandleActivate() {
-    if (ActiveForm == this)
+    if (ActiveForm == this) {
         return;
+    }
     ActiveForm = this;
     Dispatch([this] {
-        if (OnActivate)
+        if (OnActivate) {
             OnActivate(this);
+        }
     });
 }
 
 void TForm::HandlePaint() {
-    if (inPaint_ || !OnPaint)
+    if (inPaint_ || !OnPaint) {
         return;
+    }
     inPaint_ = true;
     Dispatch([this] { OnPaint(this); });
     inPaint_ = false;
 }
 
 bool TForm::HandleCloseRequest() {
-    if (modalLoop_) {
+    if (modal_.Running()) {
         SetModalResult(mrCancel);
         return false;
     }
     TCloseAction action = caHide;
     Dispatch([this, &action] {
-        if (OnClose)
+        if (OnClose) {
             OnClose(this, action);
+        }
     });
-    if (action == caNone)
+    if (action == caNone) {
         return false;
-    if (velmo_platform::MainWindow() == window_)
+    }
+    if (velmo_platform::MainWindow() == window_) {
         velmo_platform::MainWindowClosed();
+    }
     return true;
 }

@@ -5,12 +5,12 @@
 #include "platform/control.h"
 #include "platform/form_window_events.h"
 #include "platform/handler_table.h"
+#include "platform/modal_loop.h"
 
 #include <functional>
 #include <map>
 #include <string>
 
-class QEventLoop;
 namespace velmo_platform {
 class FormWindow;
 }
@@ -39,7 +39,7 @@ public:
     void Show();
     // Shows the window over the disabled rest of the program until its ModalResult is set.
     TModalResult ShowModal();
-    TModalResult ModalResult() const { return modalResult_; }
+    TModalResult ModalResult() const { return modal_.Result(); }
     void SetModalResult(TModalResult result) override;
 
     // Reads the form resource named after the class and builds the components it lists.
@@ -109,6 +109,5 @@ private:
     std::string menuName_;
     bool shownBefore_ = false;
     bool inPaint_ = false;
-    TModalResult modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
+    velmo_platform::ModalLoop modal_;
 };

@@ -27,21 +27,24 @@ void FormWindow::SetMenuBar(QWidget* menuBar) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         form_.HandleShow();
+    }
     QWidget::showEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (form_.HandleCloseRequest())
+    if (form_.HandleCloseRequest()) {
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         form_.HandleActivate();
+    }
     return QWidget::event(event);
 }
 

@@ -10,8 +10,9 @@ TImage::TImage(TComponent* Owner)
     : TControl(Owner, new velmo_platform::PictureWidget(
                           [this] { return OwningForm(); },
                           [this](TMouseButton button, TShiftState shift, int x, int y) {
-                              if (OnMouseDown)
+                              if (OnMouseDown) {
                                   OnMouseDown(this, button, shift, x, y);
+                              }
                           })),
       picture_(static_cast<velmo_platform::PictureWidget*>(Widget())) {}
 
@@ -54,7 +55,8 @@ void TImage::LoadPicture(const std::string& resourceName) {
 }
 
 void TImage::Loaded() {
-    if (AutoSize && !picture_->Picture().isNull())
+    if (AutoSize && !picture_->Picture().isNull()) {
         picture_->resize(picture_->Picture().size());
+    }
     TControl::Loaded();
 }

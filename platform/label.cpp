@@ -33,6 +33,7 @@ bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& han
 
 void TLabel::FontChanged() {
     TControl::FontChanged();
-    if (autoSize_)
+    if (autoSize_) {
         label_->resize(label_->sizeHint());
+    }
 }

@@ -25,8 +25,9 @@ namespace {
 Qt::WindowFlags FrameFor(unsigned flags) {
     Qt::WindowFlags frame =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if ((flags & 0xF) != MB_YESNO)
+    if ((flags & 0xF) != MB_YESNO) {
         frame |= Qt::WindowCloseButtonHint;
+    }
     return frame;
 }
 
@@ -83,16 +84,18 @@ public:
     // Escape and the close box: a Yes/No question must be answered with a button; a box
     // with only OK takes them as OK.
     void reject() override {
-        if (!yesNo_)
+        if (!yesNo_) {
             done(IDOK);
+        }
     }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (yesNo_)
+        if (yesNo_) {
             event->ignore();
-        else
+        } else {
             QDialog::closeEvent(event);
+        }
     }
 
 private:
@@ -100,8 +103,9 @@ private:
         auto* button = new QPushButton(QString::fromUtf8(caption));
         button->setMinimumWidth(75);
         button->setAutoDefault(true);
-        if (row->count() == 1)
+        if (row->count() == 1) {
             button->setDefault(true);
+        }
         connect(button, &QPushButton::clicked, this, [this, answer] { done(answer); });
         row->addWidget(button);
         return button;
@@ -117,10 +121,12 @@ MessageDialog& DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
     QWidget* owner = velmo_platform::MainWindow();
     QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
-    if (dialog && dialog->parentWidget() != owner)
+    if (dialog && dialog->parentWidget() != owner) {
         delete dialog;
-    if (!dialog)
+    }
+    if (!dialog) {
         dialog = new MessageDialog(owner, flags);
+    }
     return *dialog;
 }
 

@@ -25,8 +25,9 @@ bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& han
         frame_->setLineWidth(AsInt(property));
     } else if (key == "Caption") {
         // The panel only frames its picture; a caption would be drawn under it.
-        if (!AsString(property).empty())
+        if (!AsString(property).empty()) {
             throw FormValueError("надпись на панели не поддерживается");
+        }
     } else {
         return TControl::SetProperty(property, handlers);
     }

@@ -18,19 +18,25 @@ namespace {
 TShiftState ShiftOf(const QMouseEvent& event) {
     TShiftState shift = 0;
     const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier)
+    if (keys & Qt::ShiftModifier) {
         shift |= ssShift;
-    if (keys & Qt::ControlModifier)
+    }
+    if (keys & Qt::ControlModifier) {
         shift |= ssCtrl;
-    if (keys & Qt::AltModifier)
+    }
+    if (keys & Qt::AltModifier) {
         shift |= ssAlt;
+    }
     const Qt::MouseButtons buttons = event.buttons();
-    if (buttons & Qt::LeftButton)
+    if (buttons & Qt::LeftButton) {
         shift |= ssLeft;
-    if (buttons & Qt::RightButton)
+    }
+    if (buttons & Qt::RightButton) {
         shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
+    }
+    if (buttons & Qt::MiddleButton) {
         shift |= ssMiddle;
+    }
     return shift;
 }
 
@@ -44,8 +50,9 @@ PictureWidget::PictureWidget(std::function<TOwningForm*()> form, PressHandler pr
 
 void PictureWidget::PictureChanged(const QRect& rect) {
     const TOwningForm* form = form_();
-    if (form && form->InPaint())
+    if (form && form->InPaint()) {
         return;
+    }
     requested_ += rect;
     update(rect);
 }
@@ -53,17 +60,20 @@ void PictureWidget::PictureChanged(const QRect& rect) {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     const QRegion exposed = event->region() - requested_;
     requested_ -= event->region();
-    if (TOwningForm* form = form_(); form && !exposed.isEmpty())
+    if (TOwningForm* form = form_(); form && !exposed.isEmpty()) {
         form->HandlePaint();
+    }
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     for (const QRect& rect : event->region()) {
         const QRect shown = rect & picture_.rect();
-        if (!shown.isEmpty())
+        if (!shown.isEmpty()) {
             painter.drawImage(shown, picture_, shown);
+        }
     }
-    for (const QRect& rect : event->region() - QRegion(picture_.rect()))
+    for (const QRect& rect : event->region() - QRegion(picture_.rect())) {
         painter.fillRect(rect, background);
+    }
 }
 
 void PictureWidget::hideEvent(QHideEvent* event) {

@@ -22,12 +22,14 @@ using KindIndex = std::map<QString, ResourceEntry>;
 const KindIndex& IndexOf(std::string_view kind) {
     static std::map<std::string, KindIndex, std::less<>> indexes;
     auto found = indexes.find(kind);
-    if (found != indexes.end())
+    if (found != indexes.end()) {
         return found->second;
+    }
     KindIndex& index = indexes[std::string(kind)];
     const QDir dir(QStringLiteral(":/") + QString::fromUtf8(kind.data(), kind.size()));
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files))
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
         index[info.completeBaseName().toUpper()] = {info.filePath(), info.fileName().toStdString()};
+    }
     return index;
 }
 
@@ -45,11 +47,13 @@ const ResourceEntry* Find(std::string_view kind, std::string_view name) {
 
 QByteArray LoadResource(std::string_view kind, std::string_view name) {
     const ResourceEntry* entry = Find(kind, name);
-    if (!entry)
+    if (!entry) {
         NotFound(name);
+    }
     QFile file(entry->path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         NotFound(name);
+    }
     return file.readAll();
 }
 
