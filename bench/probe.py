@@ -25,7 +25,10 @@ CLICK_GAP_SECONDS = 0.45  # past the double-click interval, so each press is a p
 POLL_SECONDS = 0.001
 CELL = 40
 STRIP = (origin(4), origin(4), 4 * CELL, CELL)  # row 0 of the 4 x 4 board, in client coordinates
-TARGETS = {"start": 1.15, "rss": 1.1}
+TARGETS = {"start": 1.05, "rss": 1.03, "dirty": 1.05}
+# Every picture of the game is one that Qt decodes itself; an image plugin is loaded for nothing.
+# (libjpeg is not counted: the GTK theme's own libraries bring it along.)
+IMAGE_PLUGINS = ("/imageformats/",)
 
 
 class TimedSession(Session):
@@ -89,13 +92,22 @@ def first_picture(session, title, reference):
 
 
 def memory_kib(pid):
+    """VmRSS, VmHWM and the memory no other process can share (Private_Dirty), in KiB."""
     fields = {}
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            key, _, value = line.partition(":")
-            if key in ("VmRSS", "VmHWM"):
-                fields[key] = int(value.split()[0])
-    return fields["VmRSS"], fields["VmHWM"]
+    for path, keys in ((f"/proc/{pid}/status", ("VmRSS", "VmHWM")), (f"/proc/{pid}/smaps_rollup", ("Private_Dirty",))):
+        with open(path) as table:
+            for line in table:
+                key, _, value = line.partition(":")
+                if key in keys:
+                    fields[key] = int(value.split()[0])
+    return fields["VmRSS"], fields["VmHWM"], fields["Private_Dirty"]
+
+
+def threads_and_plugins(pid):
+    """The number of the process's threads, and how many image plugins it has mapped."""
+    with open(f"/proc/{pid}/maps") as maps:
+        plugins = {line.split()[-1] for line in maps if any(name in line for name in IMAGE_PLUGINS)}
+    return len(os.listdir(f"/proc/{pid}/task")), len(plugins)
 
 
 def cpu_seconds(pid):
@@ -150,19 +162,21 @@ def run_once(binary, title, reference, args, is_game):
                 main = MainWindow(session)
                 check_layout(session, main.client(), 4, labels_shown=True)
         seconds, window = first_picture(session, title, reference)
-        rss, hwm = memory_kib(session.app.pid)
+        rss, hwm, dirty = memory_kib(session.app.pid)
         menu_height = window.size()[1] - CLIENT
         session.wait_still(lambda: raw_image(window, 0, 0, *window.size()), what="the window at rest")
         before = cpu_seconds(session.app.pid)
         time.sleep(args.idle_seconds)
         idle = cpu_seconds(session.app.pid) - before
+        threads, plugins = threads_and_plugins(session.app.pid)
         if is_game:
             main = MainWindow(session)
             templates = main.learn(4, main.client())
             main.key("F2")
             main.wait_deal(4, templates, "a new game dealt")
         clicks = click_latencies(session, window, menu_height, args.clicks)
-    return reference, {"start": [seconds], "rss": [rss], "hwm": [hwm], "idle": [idle], "click": clicks}
+    figures = {"start": [seconds], "rss": [rss], "hwm": [hwm], "dirty": [dirty], "idle": [idle], "click": clicks}
+    return reference, {**figures, "threads": [threads], "plugins": [plugins]}
 
 
 def merge(total, part):
@@ -171,7 +185,9 @@ def merge(total, part):
 
 
 def spread(values, scale, unit):
-    return f"{min(values) * scale:.1f} / {statistics.median(values) * scale:.1f} / {max(values) * scale:.1f} {unit}"
+    digits = 1 if unit in ("ms", "MiB") else 0
+    figures = (f"{value * scale:.{digits}f}" for value in (min(values), statistics.median(values), max(values)))
+    return f"{' / '.join(figures)} {unit}".rstrip()
 
 
 def machine():
@@ -186,8 +202,11 @@ def report(figures, args):
         ("exec to first correct picture", "start", 1000, "ms"),
         ("VmRSS once painted", "rss", 1 / 1024, "MiB"),
         ("VmHWM once painted", "hwm", 1 / 1024, "MiB"),
+        ("Private_Dirty once painted", "dirty", 1, "kB"),
         ("click to line repainted", "click", 1000, "ms"),
         (f"CPU over {args.idle_seconds:g} idle s", "idle", 1000, "ms"),
+        ("threads at rest", "threads", 1, ""),
+        ("image plugins mapped", "plugins", 1, ""),
     ]
     print(f"{args.runs} runs after {args.warmup} warm-up, {args.clicks} clicks a run; theme {args.theme or 'none'}")
     print(f"machine: {machine()}")
@@ -199,11 +218,22 @@ def report(figures, args):
         ratio = f"{g / b:.2f}" if b else "-"
         print(f"| {label} | {spread(game[key], scale, unit)} | {spread(bare[key], scale, unit)} | {ratio} |")
     print()
+    # What the game spends on its own start: its forms, pictures, fonts and windows beyond Qt's.
+    own = (statistics.median(game["start"]) - statistics.median(bare["start"])) * 1000
+    print(f"the game's own start: {own:+.1f} ms beyond the bare window (medians)")
+    print()
+
+    def within(key):
+        return statistics.median(game[key]) <= TARGETS[key] * statistics.median(bare[key])
+
     checks = [
-        (f"start ≤ {TARGETS['start']} × bare", statistics.median(game["start"]) <= TARGETS["start"] * statistics.median(bare["start"])),
-        (f"memory (VmRSS) ≤ {TARGETS['rss']} × bare", statistics.median(game["rss"]) <= TARGETS["rss"] * statistics.median(bare["rss"])),
+        (f"start ≤ {TARGETS['start']} × bare", within("start")),
+        (f"memory (VmRSS) ≤ {TARGETS['rss']} × bare", within("rss")),
+        (f"unshared memory (Private_Dirty) ≤ {TARGETS['dirty']} × bare", within("dirty")),
         ("click to repainted line ≤ one 60 Hz frame (median)", statistics.median(game["click"]) <= FRAME_SECONDS),
         ("no CPU when idle (under 1 ms, every run)", max(game["idle"]) < 0.001),
+        ("as many threads as the bare window (every run)", max(game["threads"]) <= min(bare["threads"])),
+        ("no image plugin loaded (every run)", max(game["plugins"]) == 0),
     ]
     for label, met in checks:
         print(f"{'met   ' if met else 'MISSED'} {label}")
@@ -223,6 +253,8 @@ def main():
     if args.runs < 1 or args.warmup < 1:
         parser.error("at least one run and one warm-up")
 
+    # A binary just linked sits in the page cache unwritten, and its pages would count as dirty.
+    os.sync()
     programs = {
         "game": (os.path.abspath(args.velmo), MAIN_TITLE, True),
         "bare": (os.path.abspath(args.bare), BARE_TITLE, False),

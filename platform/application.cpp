@@ -9,13 +9,13 @@
 #include "platform/main_window.h"
 #include "platform/resources.h"
 #include "platform/session.h"
+#include "platform/style.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleFactory>
 
 TApplication* Application = nullptr;
 
@@ -48,7 +48,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // One look on every desktop: boxes read "Да" then "Нет", without the theme's icons.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(CreateStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
     velmo_platform::InstallAccessibility();

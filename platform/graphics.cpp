@@ -2,6 +2,7 @@
 // Bitmap decoding and the canvas's raster operations on 32-bit pixels.
 #include "platform/graphics.h"
 
+#include "platform/builtin_reader.h"
 #include "platform/exception.h"
 #include "platform/graphic_bytes.h"
 #include "platform/resources.h"
@@ -56,6 +57,7 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "BMP");
+    UseBuiltInDecoder(reader);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid()) {
@@ -64,12 +66,11 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge) {
         InvalidGraphic(origin, "слишком большой рисунок");
     }
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull()) {
         InvalidGraphic(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
     }
     pixels_ = image.convertToFormat(QImage::Format_RGB32);
-    original_ = std::move(image);
 }
 
 TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)

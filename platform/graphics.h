@@ -29,13 +29,10 @@ public:
     int Height() const { return pixels_.height(); }
     bool Empty() const { return pixels_.isNull(); }
 
-    // The bitmap as loaded, palette and bit depth kept.
-    const QImage& Original() const { return original_; }
-    // The bitmap in the canvas's pixel format, ready to draw.
+    // The bitmap in the canvas's pixel format, ready to draw; the only copy kept.
     const QImage& Pixels() const { return pixels_; }
 
 private:
-    QImage original_;
     QImage pixels_;
 };
 

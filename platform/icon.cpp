@@ -4,8 +4,10 @@
 // (with its siblings) would cost every start more than the whole decoding does.
 #include "platform/icon.h"
 
+#include "platform/builtin_reader.h"
 #include "platform/graphic_bytes.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
@@ -67,8 +69,11 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
     PutLittleEndian(file, 2, static_cast<std::uint32_t>(file.size()), 4);
     PutLittleEndian(file, 10, static_cast<std::uint32_t>(14 + pixelsAt), 4);
     PutLittleEndian(file, 14 + 8, static_cast<std::uint32_t>(height), 4);
-    QImage image;
-    if (!image.loadFromData(file, "BMP") || image.size() != QSize(width, height)) {
+    QBuffer buffer(&file);
+    QImageReader reader(&buffer, "BMP");
+    UseBuiltInDecoder(reader);
+    QImage image = reader.read();
+    if (image.size() != QSize(width, height)) {
         InvalidGraphic(origin, "значок повреждён");
     }
     image = image.convertToFormat(QImage::Format_ARGB32);

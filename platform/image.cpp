@@ -5,6 +5,7 @@
 #include "platform/form_values.h"
 #include "platform/handler_table.h"
 #include "platform/picture_widget.h"
+#include "platform/resources.h"
 
 TImage::TImage(TComponent* Owner)
     : TControl(Owner, new velmo_platform::PictureWidget(
@@ -47,16 +48,19 @@ bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& han
 }
 
 void TImage::LoadPicture(const std::string& resourceName) {
-    TBitmap bitmap;
-    bitmap.LoadFromResourceName(resourceName);
-    // The canvas keeps drawing into this same picture, so it is replaced in place.
-    picture_->Picture() = bitmap.Pixels().copy();
-    picture_->update();
+    // A missing resource is a fault of the form, found as it is read. The bytes are not read
+    // until the picture is first shown, which a dialog may never be.
+    RequireResource("bitmaps", resourceName);
+    picture_->SetPendingPicture([resourceName] {
+        TBitmap bitmap;
+        bitmap.LoadFromResourceName(resourceName);
+        return bitmap.Pixels();
+    });
 }
 
 void TImage::Loaded() {
-    if (AutoSize && !picture_->Picture().isNull()) {
-        picture_->resize(picture_->Picture().size());
+    if (AutoSize) {
+        picture_->FitToPicture();
     }
     TControl::Loaded();
 }

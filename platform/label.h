@@ -4,7 +4,9 @@
 
 #include "platform/control.h"
 
-class QLabel;
+namespace velmo_platform {
+class LabelWidget;
+}
 
 class TLabel : public TControl {
 public:
@@ -17,7 +19,7 @@ protected:
     void FontChanged() override;
 
 private:
-    QLabel* label_;
+    velmo_platform::LabelWidget* label_;
     std::string caption_;
     bool autoSize_ = true;
 };

@@ -48,6 +48,31 @@ PictureWidget::PictureWidget(std::function<TOwningForm*()> form, PressHandler pr
     setAttribute(Qt::WA_StaticContents);
 }
 
+QImage& PictureWidget::Picture() {
+    if (decode_) {
+        const std::function<QImage()> decode = std::move(decode_);
+        decode_ = nullptr;
+        picture_ = decode();
+        if (fitPending_) {
+            FitToPicture();
+        }
+    }
+    return picture_;
+}
+
+void PictureWidget::SetPendingPicture(std::function<QImage()> decode) {
+    picture_ = QImage();
+    decode_ = std::move(decode);
+    update();
+}
+
+void PictureWidget::FitToPicture() {
+    fitPending_ = static_cast<bool>(decode_);
+    if (!fitPending_ && !picture_.isNull()) {
+        resize(picture_.size());
+    }
+}
+
 void PictureWidget::PictureChanged(const QRect& rect) {
     const TOwningForm* form = form_();
     if (form && form->InPaint()) {
@@ -65,15 +90,25 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
+    // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
+    // would draw each rectangle through that region row by row, and split the rows among a
+    // pool of threads; clipped to the rectangle it copies the pixels straight.
     for (const QRect& rect : event->region()) {
         const QRect shown = rect & picture_.rect();
+        painter.setClipRect(rect);
         if (!shown.isEmpty()) {
             painter.drawImage(shown, picture_, shown);
         }
+        for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect())) {
+            painter.fillRect(beyond, background);
+        }
     }
-    for (const QRect& rect : event->region() - QRegion(picture_.rect())) {
-        painter.fillRect(rect, background);
-    }
+}
+
+void PictureWidget::showEvent(QShowEvent* event) {
+    // Before the first paint, so that a picture that cannot be decoded is reported once.
+    Dispatch([this] { Picture(); });
+    QWidget::showEvent(event);
 }
 
 void PictureWidget::hideEvent(QHideEvent* event) {

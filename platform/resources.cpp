@@ -5,8 +5,8 @@
 #include "platform/exception.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QResource>
 
 #include <map>
 
@@ -45,16 +45,27 @@ const ResourceEntry* Find(std::string_view kind, std::string_view name) {
 
 } // namespace
 
+void RequireResource(std::string_view kind, std::string_view name) {
+    if (!Find(kind, name)) {
+        NotFound(name);
+    }
+}
+
 QByteArray LoadResource(std::string_view kind, std::string_view name) {
     const ResourceEntry* entry = Find(kind, name);
     if (!entry) {
         NotFound(name);
     }
-    QFile file(entry->path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(entry->path);
+    if (!resource.isValid()) {
         NotFound(name);
     }
-    return file.readAll();
+    // Uncompressed resources live in the program's image for the whole run.
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    }
+    return resource.uncompressedData();
 }
 
 std::string ResourceFileName(std::string_view kind, std::string_view name) {

@@ -315,10 +315,14 @@ void TestDialogs::aboutLabels() {
         QCOMPARE(widget->text(), caption);
     }
     QVERIFY(label->Visible());
-    // Each label is as big as its text, and the text stays inside the window.
-    QCOMPARE(widget->size(), widget->sizeHint());
-    QVERIFY2(label->Left() + label->Width() <= AboutForm->ClientWidth(),
-             qPrintable(QString::number(label->Left() + label->Width())));
+    // Shown, each label is as big as its text, and the text stays inside the window.
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        QCOMPARE(widget->size(), widget->sizeHint());
+        QVERIFY2(label->Left() + label->Width() <= AboutForm->ClientWidth(),
+                 qPrintable(QString::number(label->Left() + label->Width())));
+    });
+    OpenFromMainWindow("about");
+    QCOMPARE(TakeShownBoxes().size(), 1);
     const QFont font = widget->font();
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), heading);

@@ -56,11 +56,14 @@ signal.signal(signal.SIGTERM, _terminate_on_sigterm)
 
 
 class Session:
-    """A private X server, the desktop that runs on it, and one application; use it as a context manager."""
+    """A private X server, the desktop that runs on it, and one application; use it as a context manager.
+    before_app(session), if given, runs once the desktop is up and may spawn programs the application
+    needs from the start; the environment it returns joins the application's."""
 
-    def __init__(self, binary, name, desktop="xvfb", app_environment=None):
+    def __init__(self, binary, name, desktop="xvfb", app_environment=None, before_app=None):
         self.binary = binary
         self.app_environment = app_environment or {}
+        self.before_app = before_app
         self.name = f"{name}-{desktop}" if desktop != "xvfb" else name
         self.desktop = desktops.DESKTOPS[desktop]()
         self.temp_dir = tempfile.mkdtemp(prefix=f"velmo-e2e-{self.name}-")
@@ -84,6 +87,8 @@ class Session:
             os.mkdir(self.runtime_dir, 0o700)
             self._start_xvfb()
             self.desktop.start(self)
+            if self.before_app is not None:
+                self.app_environment = {**self.app_environment, **self.before_app(self)}
             self._start_app()
         except BaseException:
             self.close(keep=True)

@@ -2,265 +2,133 @@
 # End-to-end: the game read and played through the desktop's accessibility bus alone, as a
 # screen reader would, with no mouse and no keyboard.
 
-import ctypes
 import os
-import select
-import shutil
 import signal
-import subprocess
 import sys
-import tempfile
 import time
-from collections import deque
 
-from harness import Failure, run
+from gi.repository import Gio, GLib
 
-MAIN_TITLE = "Пятнашки на торе"
-BOX_TITLE = "Velmo"
+from desktops import POLL_SECONDS
+from harness import STOP_SECONDS, Failure, Session, run
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MAIN_TITLE, ordered, shortest_solution, turned
+
 SOLVED_TEXT = "Головоломка разгадана успешно !"
 QUESTION_TEXT = "Вы действительно хотите прервать текущую игру?"
 START_SECONDS = 15
 WAIT_SECONDS = 10
-STOP_SECONDS = 5
-POLL_SECONDS = 0.02
-SIDES = {"left": "влево", "right": "вправо", "up": "вверх", "down": "вниз"}
-
-
-def _die_with_parent():
-    # Nothing started here may outlive a test runner that was killed without cleaning up.
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+SIDE_WORDS = {"left": "влево", "right": "вправо", "up": "вверх", "down": "вниз"}
+LISTENED = ("object:property-change:accessible-name", "object:children-changed")
 
 
 def arrow_name(side, line):
     kind = "Ряд" if side in ("left", "right") else "Столбец"
-    return f"{kind} {line + 1} {SIDES[side]}"
+    return f"{kind} {line + 1} {SIDE_WORDS[side]}"
 
 
 def arrow_names(n):
-    return {arrow_name(side, i) for side in SIDES for i in range(n)}
+    return {arrow_name(side, i) for side in SIDE_WORDS for i in range(n)}
 
 
-def ordered(n):
-    return tuple(range(1, n * n + 1))
-
-
-def turned(cells, n, side, line):
-    """The board in reading order after one turn of a row or column."""
-    after = list(cells)
-    for i in range(n):
-        if side in ("left", "right"):
-            source = (i + 1) % n if side == "left" else (i - 1) % n
-            after[line * n + i] = cells[line * n + source]
-        else:
-            source = (i + 1) % n if side == "up" else (i - 1) % n
-            after[i * n + line] = cells[source * n + line]
-    return tuple(after)
-
-
-def shortest_solution(start, n):
-    """The fewest turns that order the board, found breadth first."""
-    moves = [(side, i) for side in SIDES for i in range(n)]
-    came_from = {start: None}
-    queue = deque([start])
-    while queue:
-        state = queue.popleft()
-        if state == ordered(n):
-            path = []
-            while came_from[state] is not None:
-                state, move = came_from[state]
-                path.append(move)
-            return path[::-1]
-        for move in moves:
-            after = turned(state, n, *move)
-            if after not in came_from:
-                came_from[after] = (state, move)
-                queue.append(after)
-    return None
-
-
-class Desktop:
-    """A private X server, session bus and accessibility bus, with the game on them."""
-
-    def __init__(self, binary):
-        self.binary = binary
-        self.temp_dir = tempfile.mkdtemp(prefix="velmo-e2e-accessibility-")
-        self.runtime = os.path.join(self.temp_dir, "runtime")
-        self.home = os.path.join(self.temp_dir, "home")
-        os.mkdir(self.runtime, 0o700)
-        os.mkdir(self.home)
-        self.started = []  # processes, each the leader of its own group, in start order
-        self.game = None
-        # Every process of the desktop carries its runtime folder, which is how leftovers are found.
-        self.env = {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "XDG_RUNTIME_DIR": self.runtime,
-            "HOME": self.home,
-            "LANG": "C.UTF-8",
-            "GSETTINGS_BACKEND": "memory",
-        }
-
-    def __enter__(self):
-        try:
-            display = self._start_reporting(
-                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                "Xvfb")
-            self.env["DISPLAY"] = ":" + display
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
-                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus-daemon")
-            self._start_accessibility_bus()
-        except BaseException:
-            self.close(keep=True)
-            raise
-        return self
-
-    def start_game(self):
-        self.game = self._start([self.binary], "game", {"QT_QPA_PLATFORM": "xcb"})
-
-    def __exit__(self, kind, _value, _traceback):
-        self.close(keep=kind is not None)
-        return False
-
-    def _start(self, args, name, extra_env=None, pass_fds=()):
-        log = open(os.path.join(self.temp_dir, f"{name}.log"), "wb")
-        proc = subprocess.Popen(
-            args, env={**self.env, **(extra_env or {})},
-            cwd=self.home, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-            pass_fds=pass_fds, start_new_session=True, preexec_fn=_die_with_parent)
-        log.close()
-        self.started.append(proc)
-        return proc
-
-    def _start_reporting(self, args, name):
-        """Starts a program that writes one line to the descriptor given as {fd}; the line."""
-        read_fd, write_fd = os.pipe()
-        self._start([a.replace("{fd}", str(write_fd)) for a in args], name, pass_fds=(write_fd,))
-        os.close(write_fd)
-        line = b""
-        deadline = time.monotonic() + START_SECONDS
-        try:
-            while not line.endswith(b"\n"):
-                ready, _, _ = select.select([read_fd], [], [], max(0.0, deadline - time.monotonic()))
-                chunk = os.read(read_fd, 256) if ready else b""
-                if not chunk:
-                    raise Failure(f"{name} did not report where it listens")
-                line += chunk
-        finally:
-            os.close(read_fd)
-        return line.decode().strip()
-
-    def _start_accessibility_bus(self):
-        from gi.repository import Gio, GLib
-
-        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher")
-        session = Gio.DBusConnection.new_for_address_sync(
-            self.env["DBUS_SESSION_BUS_ADDRESS"],
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
-
-        def call(name, path, interface, method, args, reply):
-            return session.call_sync(name, path, interface, method, args, GLib.VariantType(reply),
-                                     Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()
-
-        def launched():
-            return call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                        "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), "(b)")[0]
-
-        wait_for(launched, START_SECONDS, "the accessibility bus launcher on the session bus")
-        # What a screen reader does as it starts: the toolkits then serve the accessibility bus.
-        call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))), "()")
-        address = call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)")[0]
-        session.close_sync(None)
-        # This process is the assistive technology: it talks to the private bus only.
-        os.environ["AT_SPI_BUS_ADDRESS"] = address
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
-        os.environ["DISPLAY"] = self.env["DISPLAY"]
-
-    def leftovers(self):
-        """Processes still running with this desktop's runtime folder: its daemons' children too."""
-        mark = f"XDG_RUNTIME_DIR={self.runtime}".encode()
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit() or int(entry) == os.getpid():
-                continue
-            try:
-                with open(f"/proc/{entry}/environ", "rb") as environ:
-                    if mark in environ.read().split(b"\0"):
-                        found.append(int(entry))
-            except OSError:
-                pass
-        return found
-
-    def close(self, keep=False):
-        for proc in reversed(self.started):
-            stop_group(proc)
-        self.started = []
-        deadline = time.monotonic() + STOP_SECONDS
-        while self.leftovers() and time.monotonic() < deadline:
-            time.sleep(POLL_SECONDS)
-        stragglers = self.leftovers()
-        for pid in stragglers:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        if keep:
-            print(f"kept {self.temp_dir} (logs)", file=sys.stderr)
-            log = os.path.join(self.temp_dir, "game.log")
-            if os.path.exists(log):
-                print(open(log, "rb").read()[-2000:].decode(errors="replace"), file=sys.stderr)
-        else:
-            shutil.rmtree(self.temp_dir, ignore_errors=True)
-        if stragglers:
-            what = f"processes left behind after the desktop was stopped: {stragglers}"
-            if keep:
-                print(what, file=sys.stderr)
-            else:
-                raise Failure(what)
-
-
-def stop_group(proc):
-    if proc.poll() is not None:
-        return
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(proc.pid, sig)
-        except ProcessLookupError:
-            return
-        try:
-            proc.wait(STOP_SECONDS)
-            return
-        except subprocess.TimeoutExpired:
+def leftovers(runtime_dir):
+    """Processes still running with the session's runtime folder, which all of its programs carry:
+    its daemons' children too."""
+    mark = f"XDG_RUNTIME_DIR={runtime_dir}".encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
             continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if mark in environ.read().split(b"\0"):
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
 
 
-def wait_for(predicate, timeout, what, pump=lambda: None):
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        result = predicate()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
+def end_leftovers(runtime_dir):
+    """Waits for the session's processes to end, kills any that stay and returns their ids."""
+    deadline = time.monotonic() + STOP_SECONDS
+    while leftovers(runtime_dir) and time.monotonic() < deadline:
         time.sleep(POLL_SECONDS)
+    stragglers = leftovers(runtime_dir)
+    for pid in stragglers:
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    if stragglers:
+        print(f"processes left behind after the session was stopped: {stragglers}", file=sys.stderr)
+    return stragglers
 
 
 class Game:
     """The game as an assistive technology sees it, through AT-SPI alone."""
 
-    def __init__(self, desktop):
-        import pyatspi
-        from gi.repository import Atspi, Gio, GLib
-
-        self.pyatspi, self.Atspi, self.Gio, self.GLib = pyatspi, Atspi, Gio, GLib
-        self.desktop = desktop
+    def __init__(self):
+        self.session = None
+        self.pyatspi = None
+        self.bus = None
         self.events = []
+
+    def listen(self, session):
+        """Before the game starts: a session bus and the accessibility bus on it, switched on as a
+        screen reader does, and this process listening there. The game's environment."""
+        bus_address = f"unix:path={os.path.join(session.runtime_dir, 'bus')}"
+        env = {
+            "XDG_RUNTIME_DIR": session.runtime_dir,
+            "HOME": session.home_dir,
+            "LANG": "C.UTF-8",
+            "DISPLAY": session.display_name,
+            "DBUS_SESSION_BUS_ADDRESS": bus_address,
+            "GSETTINGS_BACKEND": "memory",
+        }
+        session.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={bus_address}"], env)
+        session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+
+        def connected():
+            try:
+                return Gio.DBusConnection.new_for_address_sync(
+                    bus_address,
+                    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+                    None, None)
+            except GLib.GError:
+                return None
+
+        bus = session.wait_for(connected, START_SECONDS, "the session bus")
+
+        def call(name, path, interface, method, args, reply):
+            return bus.call_sync(name, path, interface, method, args, GLib.VariantType(reply),
+                                 Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()
+
+        def launched():
+            return call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                        "NameHasOwner", GLib.Variant("(s)", ("org.a11y.Bus",)), "(b)")[0]
+
+        session.wait_for(launched, START_SECONDS, "the accessibility bus launcher on the session bus")
+        # What a screen reader does as it starts: the toolkits then serve the accessibility bus.
+        call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+             GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))), "()")
+        address = call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)")[0]
+        bus.close_sync(None)
+        # This process is the assistive technology: it talks to the private buses only.
+        os.environ["AT_SPI_BUS_ADDRESS"] = address
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+        os.environ["DISPLAY"] = session.display_name
+
+        import pyatspi
+
+        self.pyatspi = pyatspi
         # Before the game starts, so that it knows from the start which events are listened to.
-        pyatspi.Registry.registerEventListener(
-            self._note, "object:property-change:accessible-name", "object:children-changed")
-        desktop.start_game()
+        pyatspi.Registry.registerEventListener(self._note, *LISTENED)
+        return {"DBUS_SESSION_BUS_ADDRESS": bus_address, "GSETTINGS_BACKEND": "memory"}
+
+    def attach(self, session):
+        """The game, once started, found on the accessibility bus."""
+        from gi.repository import Atspi
+
+        self.session = session
         self.app = self.wait(self._find_app, START_SECONDS, "the game on the accessibility bus")
         # Every read asks the game itself; what changed is also followed through the events.
         self.app.set_cache_mask(Atspi.Cache.NONE)
@@ -272,28 +140,30 @@ class Game:
             None, None)
 
     def close(self):
-        self.pyatspi.Registry.deregisterEventListener(
-            self._note, "object:property-change:accessible-name", "object:children-changed")
-        self.bus.close_sync(None)
+        if self.pyatspi is not None:
+            self.pyatspi.Registry.deregisterEventListener(self._note, *LISTENED)
+        if self.bus is not None:
+            self.bus.close_sync(None)
 
     def _note(self, event):
         self.events.append((event.type, event.source))
 
     def pump(self):
-        context = self.GLib.MainContext.default()
+        context = GLib.MainContext.default()
         while context.iteration(False):
             pass
 
     def wait(self, predicate, timeout, what):
+        """Polls predicate while the game runs, the events that came in heard first."""
+
         def checked():
-            if self.desktop.game.poll() is not None:
-                raise Failure(f"{what}: the game ended with {self.desktop.game.returncode}")
+            self.pump()
             try:
                 return predicate()
-            except self.GLib.GError:
+            except GLib.GError:
                 return None  # an object went away while it was read, as a closing box does
 
-        return wait_for(checked, timeout, what, self.pump)
+        return self.session.wait_until(checked, timeout, what)
 
     def take_events(self):
         self.pump()
@@ -311,7 +181,7 @@ class Game:
 
     def _find_app(self):
         for app in self.pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.desktop.game.pid:
+            if app is not None and app.get_process_id() == self.session.app.pid:
                 return app
         return None
 
@@ -354,8 +224,8 @@ class Game:
         index = [action.getName(i) for i in range(action.nActions)].index("Press")
         answered = []
         self.bus.call(accessible.app.bus_name, accessible.path, "org.a11y.atspi.Action", "DoAction",
-                      self.GLib.Variant("(i)", (index,)), self.GLib.VariantType("(b)"),
-                      self.Gio.DBusCallFlags.NONE, 60000, None,
+                      GLib.Variant("(i)", (index,)), GLib.VariantType("(b)"),
+                      Gio.DBusCallFlags.NONE, 60000, None,
                       lambda bus, result: answered.append(bus.call_finish(result)))
         return lambda: bool(answered)
 
@@ -413,12 +283,19 @@ def press_changes_nothing(game, what):
 
 
 def test(binary):
-    with Desktop(binary) as desktop:
-        game = Game(desktop)
-        try:
-            play(game)
-        finally:
-            game.close()
+    game = Game()
+    session = Session(binary, "accessibility", before_app=game.listen)
+    try:
+        with session:
+            try:
+                game.attach(session)
+                play(game)
+            finally:
+                game.close()
+    finally:
+        stragglers = end_leftovers(session.runtime_dir)
+    if stragglers:
+        raise Failure(f"processes left behind after the session was stopped: {stragglers}")
 
 
 def play(game):
@@ -469,9 +346,9 @@ def play(game):
 
     # Leaving with the accessibility bus in use tears the game down cleanly.
     game.press(game.menu_item("Выход"))
-    wait_for(lambda: game.desktop.game.poll() is not None, WAIT_SECONDS, "the game to end")
-    if game.desktop.game.returncode != 0:
-        raise Failure(f"the game ended with {game.desktop.game.returncode}")
+    status = game.session.wait_exit(WAIT_SECONDS)
+    if status != 0:
+        raise Failure(f"the game ended with {status}")
 
 
 def read_dialog(game, item, title, read):
@@ -501,8 +378,8 @@ def read_help_and_about(game):
         if not {"Velmo", "(пятнашки на торе)", "Velmo 1.0", "Свободная (MIT)"} <= labels:
             raise Failure(f"the About window reads {sorted(labels)}")
 
-    read_dialog(game, "Помощь", "Помощь", read_help)
-    read_dialog(game, "О программе", "О программе", read_about)
+    read_dialog(game, "Помощь", HELP_TITLE, read_help)
+    read_dialog(game, "О программе", ABOUT_TITLE, read_about)
 
 
 if __name__ == "__main__":

@@ -1,37 +1,14 @@
 # SPDX-License-Identifier: MIT
 # End-to-end: solving a 3x3 game by clicking the arrows, and what the arrows do outside a game.
 
-from collections import deque
-
 from harness import Session, run
-from velmo_ui import BOX_SECONDS, BOX_TITLE, MainWindow, arrow_rect, ordered, turned
+from velmo_ui import BOX_SECONDS, BOX_TITLE, SIDES, MainWindow, arrow_rect, ordered, shortest_solution, turned
 
 N = 3
-MOVES = [(side, i) for side in ("left", "right", "up", "down") for i in range(N)]
+MOVES = [(side, i) for side in SIDES for i in range(N)]
 BUTTONS = (1, 3, 2)  # left, right, middle: every button turns alike
 SPOTS = ("centre", "first", "beyond")  # the hit box includes the pixel just past the sprite
 REDEAL_SECONDS = 6  # a deal is seeded by the clock's second
-
-
-def shortest_solution(start):
-    """The fewest arrow presses that order the board, found breadth first."""
-    goal = ordered(N)
-    came_from = {start: None}
-    queue = deque([start])
-    while queue:
-        state = queue.popleft()
-        if state == goal:
-            path = []
-            while came_from[state] is not None:
-                state, move = came_from[state]
-                path.append(move)
-            return path[::-1]
-        for move in MOVES:
-            after = turned(state, N, *move)
-            if after not in came_from:
-                came_from[after] = (state, move)
-                queue.append(after)
-    return None
 
 
 def is_even(values):
@@ -87,7 +64,7 @@ def test(binary, desktop="xvfb"):
         board = turned(turned(board, N, *double), N, *double)
         main.wait_board(N, templates, lambda v: v == board, f"a double click on {double} turns its line twice")
 
-        path = shortest_solution(board)
+        path = shortest_solution(board, N)
         session.check(path is not None, f"the deal {board} can be solved by turns")
         print(f"solving {board} in {len(path)} moves: {path}")
         for step, move in enumerate(path):

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What the end-to-end tests know of the game's screen: window titles, board geometry, reading the numbers.
 
+from collections import deque
+
 MAIN_TITLE = "Пятнашки на торе"
 BOX_TITLE = "Velmo"
 HELP_TITLE = "Помощь"
@@ -14,6 +16,7 @@ LABELS = ((151, 352, 115, 16), (83, 368, 253, 16))
 WHITE = (255, 255, 255)
 BOX_SECONDS = 5
 DRAW_SECONDS = 5
+SIDES = ("left", "right", "up", "down")
 
 
 def origin(n):
@@ -36,7 +39,7 @@ def arrow_rect(n, side, i):
 
 
 def arrow_rects(n):
-    return {(side, i): arrow_rect(n, side, i) for side in ("left", "right", "up", "down") for i in range(n)}
+    return {(side, i): arrow_rect(n, side, i) for side in SIDES for i in range(n)}
 
 
 def ordered(n):
@@ -56,6 +59,28 @@ def turned(values, n, side, i):
         for r in range(n):
             grid[r][i] = column[r]
     return tuple(v for row in grid for v in row)
+
+
+def shortest_solution(start, n):
+    """The fewest arrow presses (side, i) that order the board, found breadth first; None if none do."""
+    moves = [(side, i) for side in SIDES for i in range(n)]
+    goal = ordered(n)
+    came_from = {start: None}
+    queue = deque([start])
+    while queue:
+        state = queue.popleft()
+        if state == goal:
+            path = []
+            while came_from[state] is not None:
+                state, move = came_from[state]
+                path.append(move)
+            return path[::-1]
+        for move in moves:
+            after = turned(state, n, *move)
+            if after not in came_from:
+                came_from[after] = (state, move)
+                queue.append(after)
+    return None
 
 
 def inside(rect, x, y):

@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    // Within the edge the header checks allow, and ready to draw.
     if (bitmap.Empty() || bitmap.Pixels().format() != QImage::Format_RGB32 ||
-        bitmap.Pixels().size() != bitmap.Original().size()) {
+        bitmap.Width() > 4096 || bitmap.Height() > 4096) {
         std::abort();
     }
     DrawAround(bitmap);

@@ -66,6 +66,8 @@ void TestFormBuilding::brokenFormNamesFileAndLine_data() {
     QTest::newRow("field component of another class") << "TProbeFieldClass" << 1 << "Button1";
     QTest::newRow("truncated file") << "TProbeTruncated" << 5 << "";
     QTest::newRow("wrong top-level class") << "TProbeWrongTop" << 1 << "TProbeSomethingElse";
+    // Found as the form is read, though the picture is decoded only when first shown.
+    QTest::newRow("picture not in the program") << "TProbeMissingPicture" << 7 << "NoSuchPicture";
 }
 
 void TestFormBuilding::brokenFormNamesFileAndLine() {

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+// The look of every window of the program.
+#pragma once
+
+class QStyle;
+
+// Qt's Fusion style, the same on every desktop, with the pictures of its icons read by Qt's
+// built-in decoders rather than through the image plugins.
+QStyle* CreateStyle();

@@ -1,0 +1,77 @@
+# SPDX-License-Identifier: MIT
+# End-to-end: through a whole game the program loads no image plugin, and its drawing starts no
+# thread pool.
+
+import os
+
+from harness import Session, run
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
+
+HELP_MENU = 2
+# Every picture of the game is one that Qt decodes itself; a plugin would be loaded for nothing.
+UNNEEDED_LIBRARIES = ("/imageformats/", "/libjpeg.so")
+# What Qt calls the threads of its pools, which the painting of the picture has no use for.
+POOL_THREAD = "Thread (pooled)"
+
+
+def check_lean(session, after, threads=True):
+    pid = session.app.pid
+    with open(f"/proc/{pid}/maps") as maps:
+        loaded = sorted({line.split()[-1] for line in maps if any(name in line for name in UNNEEDED_LIBRARIES)})
+    session.check(not loaded, f"no image plugin loaded after {after}, but {loaded}")
+    if not threads:
+        return
+    names = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                names.append(comm.read().strip())
+        except FileNotFoundError:
+            pass
+    session.check(POOL_THREAD not in names, f"no thread pool started after {after}, but threads {names}")
+
+
+def test(binary):
+    with Session(binary, "lean") as session:
+        main = MainWindow(session)
+        templates = main.learn(4, main.still_client("the first picture"))
+        check_lean(session, "the first picture")
+
+        for index in range(3):
+            main.open_menu(index)
+            session.wait_still(session.screen_image, what=f"menu {index} drawn")
+            # The first Escape closes the menu and leaves its caption chosen; the second leaves the bar.
+            session.key("Escape", "Escape")
+            session.wait_still(session.screen_image, what=f"menu {index} closed")
+        check_lean(session, "opening the menus")
+
+        main.key("F2")
+        main.wait_deal(4, templates, "a game")
+        main.click_arrow(4, "left", 0)
+        main.key("F2")
+        box = main.box()
+        session.wait_still(box.screenshot, what="the question drawn")
+        box.key("Return")
+        session.wait_gone(BOX_TITLE)
+        check_lean(session, "a question box")
+
+        main.open_menu(HELP_MENU)
+        session.key("Down", "Down", "Return")
+        about = session.find_window(ABOUT_TITLE)
+        session.wait_still(about.screenshot, what="the About window drawn")
+        about.key("Return")
+        session.wait_gone(ABOUT_TITLE)
+        check_lean(session, "the About window")
+
+        # Last: Fusion fills the groove of the Help text's scroll bar with a gradient, row by
+        # row, and Qt splits so many rows among its pool; that pool is Qt's, not the game's.
+        main.key("F1")
+        help_window = session.find_window(HELP_TITLE)
+        session.wait_still(help_window.screenshot, what="the Help window drawn")
+        help_window.key("Return")
+        session.wait_gone(HELP_TITLE)
+        check_lean(session, "the Help window", threads=False)
+
+
+if __name__ == "__main__":
+    run(test)
