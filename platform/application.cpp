@@ -41,6 +41,7 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     DestroyComponents();
+    DestroyMessageDialogs();
     velmo_platform::SetMainWindow(nullptr, nullptr);
     SetErrorReporter(nullptr);
     Application = nullptr;

@@ -117,10 +117,14 @@ private:
 };
 
 // The box of this kind, owned by the main window once there is one.
-MessageDialog& DialogFor(unsigned flags) {
+std::map<unsigned, QPointer<MessageDialog>>& Dialogs() {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
+    return dialogs;
+}
+
+MessageDialog& DialogFor(unsigned flags) {
     QWidget* owner = velmo_platform::MainWindow();
-    QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
+    QPointer<MessageDialog>& dialog = Dialogs()[flags & (0xF | MB_ICONSTOP)];
     if (dialog && dialog->parentWidget() != owner) {
         delete dialog;
     }
@@ -138,4 +142,11 @@ int ShowMessageDialog(const std::string& text, const std::string& caption, unsig
     const int answer = dialog.Ask(text, caption);
     activation.Restore(&dialog);
     return answer;
+}
+
+void DestroyMessageDialogs() {
+    for (auto& [kind, dialog] : Dialogs()) {
+        delete dialog;
+    }
+    Dialogs().clear();
 }
