@@ -41,7 +41,6 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
     DestroyComponents();
-    DestroyMessageDialogs();
     velmo_platform::SetMainWindow(nullptr, nullptr);
     SetErrorReporter(nullptr);
     Application = nullptr;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -116,37 +117,30 @@ private:
     QPushButton* first_ = nullptr;
 };
 
-// The box of this kind, owned by the main window once there is one.
-std::map<unsigned, QPointer<MessageDialog>>& Dialogs() {
+// The main window keeps one box of each kind for the next question and frees them with
+// itself. Without a main window a box is made for its one question.
+std::unique_ptr<MessageDialog, void (*)(MessageDialog*)> DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
-    return dialogs;
-}
-
-MessageDialog& DialogFor(unsigned flags) {
-    QWidget* owner = velmo_platform::MainWindow();
-    QPointer<MessageDialog>& dialog = Dialogs()[flags & (0xF | MB_ICONSTOP)];
-    if (dialog && dialog->parentWidget() != owner) {
+    QWidget* main = velmo_platform::MainWindow();
+    if (!main) {
+        return {new MessageDialog(nullptr, flags), [](MessageDialog* box) { delete box; }};
+    }
+    QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
+    if (dialog && dialog->parentWidget() != main) {
         delete dialog;
     }
     if (!dialog) {
-        dialog = new MessageDialog(owner, flags);
+        dialog = new MessageDialog(main, flags);
     }
-    return *dialog;
+    return {dialog.data(), [](MessageDialog*) {}};
 }
 
 } // namespace
 
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags) {
     const ActivationReturn activation;
-    MessageDialog& dialog = DialogFor(flags);
-    const int answer = dialog.Ask(text, caption);
-    activation.Restore(&dialog);
+    const auto dialog = DialogFor(flags);
+    const int answer = dialog->Ask(text, caption);
+    activation.Restore(dialog.get());
     return answer;
-}
-
-void DestroyMessageDialogs() {
-    for (auto& [kind, dialog] : Dialogs()) {
-        delete dialog;
-    }
-    Dialogs().clear();
 }

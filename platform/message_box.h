@@ -15,7 +15,3 @@ constexpr int IDNO = 7;
 
 // Shows the box, owned by the main window once there is one, and returns its answer.
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags);
-
-// The boxes go before the toolkit does, those without an owner too; the application calls this
-// as it ends.
-void DestroyMessageDialogs();
