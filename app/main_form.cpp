@@ -17,35 +17,35 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
-    Field("MainMenu", MainMenu);
-    Field("N1", N1);
-    Field("N2", N2);
-    Field("NewGame", NewGame);
-    Field("ExitGame", ExitGame);
-    Field("HelpGame", HelpGame);
-    Field("AboutGame", AboutGame);
-    Field("Image", Image);
-    Field("N3", N3);
-    Field("pole3", pole3);
-    Field("pole4", pole4);
-    Field("pole5", pole5);
-    Field("pole6", pole6);
-    Field("Label1", Label1);
-    Field("Label2", Label2);
-    Handler("FormActivate", &TMainForm::FormActivate);
-    Handler("ExitGameClick", &TMainForm::ExitGameClick);
-    Handler("HelpGameClick", &TMainForm::HelpGameClick);
-    Handler("AboutGameClick", &TMainForm::AboutGameClick);
-    Handler("FormClose", &TMainForm::FormClose);
-    Handler("FormCreate", &TMainForm::FormCreate);
-    Handler("FormPaint", &TMainForm::FormPaint);
-    Handler("FormShow", &TMainForm::FormShow);
-    Handler("ImageMouseDown", &TMainForm::ImageMouseDown);
-    Handler("NewGameClick", &TMainForm::NewGameClick);
-    Handler("pole3Click", &TMainForm::pole3Click);
-    Handler("pole4Click", &TMainForm::pole4Click);
-    Handler("pole5Click", &TMainForm::pole5Click);
-    Handler("pole6Click", &TMainForm::pole6Click);
+    BindComponent("MainMenu", MainMenu);
+    BindComponent("N1", N1);
+    BindComponent("N2", N2);
+    BindComponent("NewGame", NewGame);
+    BindComponent("ExitGame", ExitGame);
+    BindComponent("HelpGame", HelpGame);
+    BindComponent("AboutGame", AboutGame);
+    BindComponent("Image", Image);
+    BindComponent("N3", N3);
+    BindComponent("pole3", pole3);
+    BindComponent("pole4", pole4);
+    BindComponent("pole5", pole5);
+    BindComponent("pole6", pole6);
+    BindComponent("Label1", Label1);
+    BindComponent("Label2", Label2);
+    RegisterHandler("FormActivate", &TMainForm::FormActivate);
+    RegisterHandler("ExitGameClick", &TMainForm::ExitGameClick);
+    RegisterHandler("HelpGameClick", &TMainForm::HelpGameClick);
+    RegisterHandler("AboutGameClick", &TMainForm::AboutGameClick);
+    RegisterHandler("FormClose", &TMainForm::FormClose);
+    RegisterHandler("FormCreate", &TMainForm::FormCreate);
+    RegisterHandler("FormPaint", &TMainForm::FormPaint);
+    RegisterHandler("FormShow", &TMainForm::FormShow);
+    RegisterHandler("ImageMouseDown", &TMainForm::ImageMouseDown);
+    RegisterHandler("NewGameClick", &TMainForm::NewGameClick);
+    RegisterHandler("pole3Click", &TMainForm::pole3Click);
+    RegisterHandler("pole4Click", &TMainForm::pole4Click);
+    RegisterHandler("pole5Click", &TMainForm::pole5Click);
+    RegisterHandler("pole6Click", &TMainForm::pole6Click);
 }
 
 void TMainForm::FormCreate(TObject*) {

@@ -3,8 +3,7 @@
 // row by row, then its buttons. Only made once an assistive technology asks.
 #include "platform/accessible_picture.h"
 
-#include "platform/accessibility.h"
-#include "platform/application.h"
+#include "platform/dispatch.h"
 #include "platform/image.h"
 #include "platform/picture_widget.h"
 
@@ -48,8 +47,9 @@ void PressAt(QWidget* widget, QPoint at) {
             const QWidget* modal = QApplication::activeModalWidget();
             const Described* described = DescribedAs(widget);
             if ((modal && modal != widget->window()) || !described ||
-                !described->image->OnMouseDown)
+                !described->image->OnMouseDown) {
                 return;
+            }
             TImage* image = described->image;
             Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
         },
@@ -162,35 +162,42 @@ public:
         return Description() ? QAccessible::Table : QAccessible::Graphic;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && Description())
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && Description()) {
             return QString::fromStdString(Description()->Name());
+        }
         return QAccessibleWidget::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType kind) override {
-        if (kind == QAccessible::TableInterface && Description())
+        if (kind == QAccessible::TableInterface && Description()) {
             return static_cast<QAccessibleTableInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(kind);
     }
 
     int childCount() const override { return Now().PartCount(); }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* part) const override {
-        for (std::size_t i = 0; i < parts_.size(); ++i)
-            if (parts_[i] && QAccessible::accessibleInterface(parts_[i]) == part)
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            if (parts_[i] && QAccessible::accessibleInterface(parts_[i]) == part) {
                 return static_cast<int>(i);
+            }
+        }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* part = child(i); part->rect().contains(x, y))
+        for (int i = 0; i < childCount(); ++i) {
+            if (QAccessibleInterface* part = child(i); part->rect().contains(x, y)) {
                 return part;
+            }
+        }
         return nullptr;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
         const Shown& now = Now();
-        if (row < 0 || row >= now.rows || column < 0 || column >= now.columns)
+        if (row < 0 || row >= now.rows || column < 0 || column >= now.columns) {
             return nullptr;
+        }
         return child(row * now.columns + column);
     }
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -232,29 +239,34 @@ private:
                                             description->ColumnCount() == shown_.columns &&
                                             description->ButtonCount() == shown_.buttons
                                       : shown_.PartCount() == 0;
-        if (!same && !refreshing_)
+        if (!same && !refreshing_) {
             const_cast<PictureAccessible*>(this)->Refresh();
+        }
         return shown_;
     }
 
     Shown Current() const {
         Shown now;
         const TPictureDescription* description = Description();
-        if (!description)
+        if (!description) {
             return now;
+        }
         now.rows = description->RowCount();
         now.columns = description->ColumnCount();
         now.buttons = description->ButtonCount();
-        for (int r = 0; r < now.rows; ++r)
-            for (int c = 0; c < now.columns; ++c)
+        for (int r = 0; r < now.rows; ++r) {
+            for (int c = 0; c < now.columns; ++c) {
                 now.cellNames.push_back(QString::fromStdString(description->CellName(r, c)));
+            }
+        }
         return now;
     }
 
     void DropParts(bool tell) {
         for (QAccessible::Id& id : parts_) {
-            if (!id)
+            if (!id) {
                 continue;
+            }
             if (tell) {
                 QAccessibleEvent gone(QAccessible::accessibleInterface(id),
                                       QAccessible::ObjectDestroyed);
@@ -284,8 +296,9 @@ QAccessibleInterface* PartAccessible::parent() const {
 
 QString CellAccessible::text(QAccessible::Text kind) const {
     const TPictureDescription* description = picture_.Description();
-    if (kind != QAccessible::Name || !HasCell(description, row_, column_))
+    if (kind != QAccessible::Name || !HasCell(description, row_, column_)) {
         return {};
+    }
     return QString::fromStdString(description->CellName(row_, column_));
 }
 
@@ -298,8 +311,9 @@ QRect CellAccessible::rect() const {
 
 QString ButtonAccessible::text(QAccessible::Text kind) const {
     const TPictureDescription* description = picture_.Description();
-    if (kind != QAccessible::Name || !HasButton(description, button_))
+    if (kind != QAccessible::Name || !HasButton(description, button_)) {
         return {};
+    }
     return QString::fromStdString(description->ButtonName(button_));
 }
 
@@ -311,13 +325,15 @@ QRect ButtonAccessible::rect() const {
 
 void ButtonAccessible::doAction(const QString& action) {
     const TPictureDescription* description = picture_.Description();
-    if (action == pressAction() && HasButton(description, button_))
+    if (action == pressAction() && HasButton(description, button_)) {
         picture_.Press(description->ButtonBox(button_));
+    }
 }
 
 QAccessibleInterface* PictureAccessible::child(int index) const {
-    if (index < 0 || index >= childCount())
+    if (index < 0 || index >= childCount()) {
         return nullptr;
+    }
     QAccessible::Id& id = parts_[static_cast<std::size_t>(index)];
     if (!id) {
         auto* self = const_cast<PictureAccessible*>(this);
@@ -351,8 +367,9 @@ void PictureAccessible::Refresh() {
     int firstRow = shown_.rows, lastRow = -1, firstColumn = shown_.columns, lastColumn = -1;
     for (int i = 0; i < static_cast<int>(now.cellNames.size()); ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        if (now.cellNames[at] == shown_.cellNames[at])
+        if (now.cellNames[at] == shown_.cellNames[at]) {
             continue;
+        }
         shown_.cellNames[at] = now.cellNames[at];
         const int row = i / shown_.columns, column = i % shown_.columns;
         firstRow = std::min(firstRow, row);
@@ -365,8 +382,9 @@ void PictureAccessible::Refresh() {
             QAccessible::updateAccessibility(&renamed);
         }
     }
-    if (lastRow < 0)
+    if (lastRow < 0) {
         return;
+    }
     QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
     changed.setFirstRow(firstRow);
     changed.setLastRow(lastRow);
@@ -390,16 +408,19 @@ void DescribePicture(TImage& picture, const TPictureDescription& description) {
         velmo_platform::Descriptions()
             .insert_or_assign(widget, velmo_platform::Described{&picture, &description})
             .second;
-    if (first)
+    if (first) {
         QObject::connect(widget, &QObject::destroyed,
                          [widget] { velmo_platform::Descriptions().erase(widget); });
+    }
     PictureDescriptionChanged(picture);
 }
 
 void PictureDescriptionChanged(TImage& picture) {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive()) {
         return;
+    }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture.Widget());
-    if (accessible && accessible->tableInterface())
+    if (accessible && accessible->tableInterface()) {
         static_cast<velmo_platform::PictureAccessible*>(accessible->tableInterface())->Refresh();
+    }
 }

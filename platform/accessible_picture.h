@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QAccessibleInterface;
+class QObject;
 class TImage;
 
 // Asked afresh whenever an assistive technology reads the picture, so it always tells what
@@ -36,3 +38,10 @@ void DescribePicture(TImage& picture, const TPictureDescription& description);
 // size and the buttons. Tells assistive technologies what did; returns at once while none
 // listens.
 void PictureDescriptionChanged(TImage& picture);
+
+namespace velmo_platform {
+
+// The accessible of a picture's widget, or null for any other object.
+QAccessibleInterface* PictureAccessibleFor(QObject* object);
+
+} // namespace velmo_platform

@@ -18,8 +18,9 @@ public:
     void Restore(const QWidget* modal) const {
         const QWidget* active = QApplication::activeWindow();
         if (previous_ && previous_ != modal && previous_->isVisible() &&
-            (!active || active == modal))
+            (!active || active == modal)) {
             previous_->activateWindow();
+        }
     }
 
 private:

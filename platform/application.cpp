@@ -3,9 +3,10 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
+#include "platform/dispatch.h"
 #include "platform/form.h"
 #include "platform/icon.h"
-#include "platform/message_box.h"
+#include "platform/main_window.h"
 #include "platform/resources.h"
 #include "platform/session.h"
 #include "platform/style.h"
@@ -26,8 +27,9 @@ namespace {
 std::string TitleFromProgramFile(const QString& path) {
     QString name = QFileInfo(path).fileName();
     name = name.left(name.indexOf(QLatin1Char('.')));
-    if (name.size() > 1)
+    if (name.size() > 1) {
         name = name.left(1) + name.mid(1).toLower();
+    }
     return name.toStdString();
 }
 
@@ -37,10 +39,13 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
+    SetErrorReporter([this](const Exception& error) { ShowException(&error); });
 }
 
 TApplication::~TApplication() {
     DestroyComponents();
+    velmo_platform::SetMainWindow(nullptr, nullptr);
+    SetErrorReporter(nullptr);
     Application = nullptr;
     // Qt 6.4's Wayland client now and then hangs for good as it closes its connection: its
     // event thread waits for a read that never comes. Every window is gone and the game keeps
@@ -69,18 +74,22 @@ void TApplication::Initialize() {
     }
 }
 
-void TApplication::Adopt(TForm& form) {
-    if (!mainForm_)
+void TApplication::ReadAndCreate(TForm& form) {
+    if (!mainForm_) {
         mainForm_ = &form;
+        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
+    }
     form.ReadFormResource();
     form.DoCreate();
 }
 
 void TApplication::Run() {
-    if (terminated_)
+    if (terminated_) {
         return;
-    if (mainForm_)
+    }
+    if (mainForm_) {
         mainForm_->Show();
+    }
     QApplication::exec();
 }
 
@@ -91,22 +100,12 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const Exception* error) {
     std::string text = error->Message();
-    if (text.empty() || text.back() != '.')
+    if (text.empty() || text.back() != '.') {
         text += '.';
+    }
     MessageBox(text, title_, MB_OK | MB_ICONSTOP);
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
     return ShowMessageDialog(Text, Caption, Flags);
-}
-
-void Dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& error) {
-        Application->ShowException(&error);
-    } catch (const std::exception& error) {
-        const Exception shown(error.what());
-        Application->ShowException(&shown);
-    }
 }

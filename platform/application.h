@@ -4,20 +4,13 @@
 
 #include "platform/component.h"
 #include "platform/exception.h"
+#include "platform/message_box.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
 class QApplication;
 class TForm;
-
-constexpr unsigned MB_OK = 0x00000000;
-constexpr unsigned MB_YESNO = 0x00000004;
-constexpr unsigned MB_ICONSTOP = 0x00000010;
-constexpr int IDOK = 1;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
 
 class TApplication : public TComponent {
 public:
@@ -31,7 +24,7 @@ public:
     template <class Form> void CreateForm(Form*& reference) {
         auto* form = new Form(this);
         reference = form;
-        Adopt(*form);
+        ReadAndCreate(*form);
     }
     // Shows the main window and runs the message loop until Terminate.
     void Run();
@@ -49,7 +42,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
 private:
-    void Adopt(TForm& form);
+    // The first form read becomes the main window.
+    void ReadAndCreate(TForm& form);
 
     std::unique_ptr<QApplication> qt_;
     std::string title_;
@@ -58,7 +52,3 @@ private:
 };
 
 extern TApplication* Application;
-
-// Runs an event handler the way the message loop does: an exception it raises is shown in
-// the error box and the loop goes on.
-void Dispatch(const std::function<void()>& handler);

@@ -2,9 +2,9 @@
 // TButton over QPushButton: Enter or Space presses it while it has the focus.
 #include "platform/button.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/dispatch.h"
 #include "platform/form_values.h"
+#include "platform/handler_table.h"
 
 #include <QPushButton>
 
@@ -17,23 +17,25 @@ TButton::TButton(TComponent* Owner)
 
 void TButton::Click() {
     Dispatch([this] {
-        if (OnClick)
+        if (OnClick) {
             OnClick(this);
-        if (auto* form = dynamic_cast<TForm*>(Owner()); form && ModalResult != mrNone)
+        }
+        if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone) {
             form->SetModalResult(ModalResult);
+        }
     });
 }
 
-bool TButton::SetProperty(const TFormProperty& property, TForm& form) {
+bool TButton::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         button_->setText(QString::fromStdString(AsString(property)));
     } else if (key == "ModalResult") {
         ModalResult = AsInt(property);
     } else if (key == "OnClick") {
-        OnClick = form.NotifyHandler(property);
+        OnClick = handlers.NotifyHandler(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }

@@ -14,7 +14,7 @@ public:
     TNotifyEvent OnClick;
     void Click();
 
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
 private:
     QPushButton* button_;

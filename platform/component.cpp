@@ -5,14 +5,16 @@
 #include <algorithm>
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner) {
-    if (owner_)
+    if (owner_) {
         owner_->owned_.emplace_back(this);
+    }
 }
 
 TComponent::~TComponent() {
     DestroyComponents();
-    if (!owner_)
+    if (!owner_) {
         return;
+    }
     auto& siblings = owner_->owned_;
     auto self = std::find_if(siblings.begin(), siblings.end(),
                              [this](const auto& owned) { return owned.get() == this; });
@@ -22,7 +24,7 @@ TComponent::~TComponent() {
     }
 }
 
-bool TComponent::SetProperty(const TFormProperty&, TForm&) {
+bool TComponent::SetProperty(const TFormProperty&, const THandlerTable&) {
     return false;
 }
 
@@ -31,9 +33,11 @@ bool TComponent::InsertChild(TComponent*) {
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
-    for (const auto& owned : owned_)
-        if (owned->Name == name)
+    for (const auto& owned : owned_) {
+        if (owned->Name == name) {
             return owned.get();
+        }
+    }
     return nullptr;
 }
 

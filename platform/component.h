@@ -9,7 +9,7 @@
 #include <vector>
 
 struct TFormProperty;
-class TForm;
+class THandlerTable;
 
 class TComponent : public TObject {
 public:
@@ -22,8 +22,9 @@ public:
     TComponent* Owner() const { return owner_; }
 
     // One property read from a form resource; false when this class has no such property.
-    // A value of the wrong kind raises FormValueError.
-    virtual bool SetProperty(const TFormProperty& property, TForm& form);
+    // A value of the wrong kind raises FormValueError; `handlers` holds the handlers that
+    // event properties name.
+    virtual bool SetProperty(const TFormProperty& property, const THandlerTable& handlers);
     // Takes a component that the form resource nests inside this one; false when this class
     // cannot hold it.
     virtual bool InsertChild(TComponent* child);

@@ -30,7 +30,7 @@ void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
 }
 
-bool TControl::SetProperty(const TFormProperty& property, TForm& form) {
+bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     QRect geometry = widget_->geometry();
     if (key == "Left") {
@@ -45,8 +45,7 @@ bool TControl::SetProperty(const TFormProperty& property, TForm& form) {
         visible_ = AsBool(property);
         return true;
     } else if (key == "Align") {
-        align_ = static_cast<TAlign>(
-            AsEnum(property, {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}));
+        align_ = static_cast<TAlign>(AsEnum(property, {"alNone", "alTop", "alClient"}));
         return true;
     } else if (key == "TabOrder") {
         AsInt(property); // the order of the form resource is the tab order already
@@ -54,7 +53,7 @@ bool TControl::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (Font.SetProperty(property)) {
         return true;
     } else {
-        return TComponent::SetProperty(property, form);
+        return TComponent::SetProperty(property, handlers);
     }
     widget_->setGeometry(geometry);
     return true;
@@ -62,11 +61,16 @@ bool TControl::SetProperty(const TFormProperty& property, TForm& form) {
 
 bool TControl::InsertChild(TComponent* child) {
     auto* control = dynamic_cast<TControl*>(child);
-    if (!control || !ContainerWidget())
+    if (!control || !ContainerWidget()) {
         return false;
+    }
     control->parent_ = this;
     control->widget_->setParent(ContainerWidget());
     return true;
+}
+
+TOwningForm* TControl::OwningForm() const {
+    return dynamic_cast<TOwningForm*>(Owner());
 }
 
 void TControl::Loaded() {
@@ -85,8 +89,9 @@ void TControl::FontChanged() {
 
 void TControl::ApplyAlign() {
     QWidget* container = widget_->parentWidget();
-    if (!container || align_ == alNone)
+    if (!container || align_ == alNone) {
         return;
+    }
     const QRect area = container->rect();
     QRect geometry = widget_->geometry();
     switch (align_) {
@@ -95,17 +100,6 @@ void TControl::ApplyAlign() {
         break;
     case alTop:
         geometry = QRect(area.left(), area.top(), area.width(), geometry.height());
-        break;
-    case alBottom:
-        geometry = QRect(area.left(), area.bottom() + 1 - geometry.height(), area.width(),
-                         geometry.height());
-        break;
-    case alLeft:
-        geometry = QRect(area.left(), area.top(), geometry.width(), area.height());
-        break;
-    case alRight:
-        geometry =
-            QRect(area.right() + 1 - geometry.width(), area.top(), geometry.width(), area.height());
         break;
     case alNone:
         break;

@@ -7,7 +7,22 @@
 
 class QWidget;
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign { alNone, alTop, alClient };
+
+// What a control asks of the form it was created on, without knowing the form's class.
+class TOwningForm {
+public:
+    // A button's modal result closes the form shown modally with that result.
+    virtual void SetModalResult(TModalResult result) = 0;
+    // While the form's OnPaint runs, drawing needs no further repaint: the paint under way
+    // shows it.
+    virtual bool InPaint() const = 0;
+    // The window system exposed part of the form: its OnPaint redraws it.
+    virtual void HandlePaint() = 0;
+
+protected:
+    ~TOwningForm() = default;
+};
 
 class TControl : public TComponent {
 public:
@@ -22,7 +37,7 @@ public:
 
     TFont Font;
 
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
     bool InsertChild(TComponent* child) override;
     void Loaded() override;
 
@@ -30,6 +45,8 @@ public:
     QWidget* Widget() const { return widget_; }
     virtual QWidget* ContainerWidget() const { return widget_; }
     TControl* Parent() const { return parent_; }
+    // The form this control was created on, or null for a form itself.
+    TOwningForm* OwningForm() const;
 
 protected:
     // `widget` becomes this control's, created by the derived class for its kind of control.

@@ -20,7 +20,8 @@ constexpr TShiftState ssRight = 1u << 4;
 constexpr TShiftState ssMiddle = 1u << 5;
 constexpr TShiftState ssDouble = 1u << 6;
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// What a form does once its OnClose has run: stay open, or close.
+enum TCloseAction { caNone, caHide };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;

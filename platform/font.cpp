@@ -14,8 +14,9 @@ namespace {
 // regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
 // longest lines inside the window.
 QString FreeFaceFor(const std::string& name, bool bold) {
-    if (name == "MS Sans Serif")
+    if (name == "MS Sans Serif") {
         return bold ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Sans Condensed");
+    }
     return QString::fromStdString(name);
 }
 

@@ -2,7 +2,7 @@
 // The font settings of a form resource and the free font that stands in for each face.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/colors.h"
 
 #include <QFont>
 
@@ -16,7 +16,7 @@ struct TFont {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
-    TColor Color = 0x80000008; // clWindowText
+    TColor Color = clWindowText;
 
     // Applies a "Font.*" property; false when the name is not a font setting.
     bool SetProperty(const TFormProperty& property);

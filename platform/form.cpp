@@ -2,20 +2,19 @@
 // Forms: reading their resource, their window's frame and size, life events, modal showing.
 #include "platform/form.h"
 
-#include "platform/activation_return.h"
-#include "platform/application.h"
+#include "platform/dispatch.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/form_window.h"
 #include "platform/icon.h"
+#include "platform/main_window.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/window_frame.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QLayout>
 
 using velmo_platform::FormWindow;
@@ -32,8 +31,9 @@ TForm::TForm(TComponent* Owner, std::string className)
 }
 
 TForm::~TForm() {
-    if (ActiveForm == this)
+    if (ActiveForm == this) {
         ActiveForm = nullptr;
+    }
     // The components' widgets live inside the window, so they go first.
     DestroyComponents();
 }
@@ -62,53 +62,35 @@ std::string TForm::Caption() const {
 void TForm::FitWindowToClient() {
     window_->layout()->activate();
     const QSize size = window_->layout()->totalSizeHint();
-    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog)
+    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog) {
         window_->setFixedSize(size);
-    else
+    } else {
         window_->resize(size);
+    }
 }
 
 void TForm::ReadFormResource() {
     const std::string file = ResourceFileName("forms", className_);
     const QByteArray bytes = LoadResource("forms", className_);
     const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
-    BuildForm(*this, className_, file, root);
-    for (const auto& [name, bind] : fields_)
-        if (!bind(FindComponent(name)))
+    BuildForm(*this, handlers_, className_, file, root);
+    for (const auto& [name, bind] : fields_) {
+        if (!bind(FindComponent(name))) {
             throw FormReadError(file, root.line,
                                 "в форме нет компонента " + name + " нужного класса");
+        }
+    }
 }
 
 void TForm::DoCreate() {
     Dispatch([this] {
-        if (OnCreate)
+        if (OnCreate) {
             OnCreate(this);
+        }
     });
 }
 
-template <class Event> Event TForm::FindHandler(const TFormProperty& property) const {
-    const std::string name = AsIdentifier(property);
-    auto found = handlers_.find(name);
-    if (found == handlers_.end())
-        throw FormValueError("обработчик " + name + " не найден");
-    if (const Event* handler = std::get_if<Event>(&found->second))
-        return *handler;
-    throw FormValueError("обработчик " + name + " не подходит к событию " + property.name);
-}
-
-TNotifyEvent TForm::NotifyHandler(const TFormProperty& property) const {
-    return FindHandler<TNotifyEvent>(property);
-}
-
-TMouseEvent TForm::MouseHandler(const TFormProperty& property) const {
-    return FindHandler<TMouseEvent>(property);
-}
-
-TCloseEvent TForm::CloseHandler(const TFormProperty& property) const {
-    return FindHandler<TCloseEvent>(property);
-}
-
-bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
+bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -118,8 +100,8 @@ bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "ClientHeight") {
         SetClientHeight(AsInt(property));
     } else if (key == "BorderStyle") {
-        borderStyle_ = static_cast<TBorderStyle>(
-            AsEnum(property, {"bsNone", "bsSingle", "bsSizeable", "bsDialog"}));
+        borderStyle_ =
+            static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsSizeable", "bsDialog"}));
     } else if (key == "BorderIcons") {
         const auto has = [&property](const char* icon) {
             return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
@@ -135,20 +117,20 @@ bool TForm::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
-        OnCreate = NotifyHandler(property);
+        OnCreate = handlers.NotifyHandler(property);
     } else if (key == "OnShow") {
-        OnShow = NotifyHandler(property);
+        OnShow = handlers.NotifyHandler(property);
     } else if (key == "OnActivate") {
-        OnActivate = NotifyHandler(property);
+        OnActivate = handlers.NotifyHandler(property);
     } else if (key == "OnPaint") {
-        OnPaint = NotifyHandler(property);
+        OnPaint = handlers.NotifyHandler(property);
     } else if (key == "OnClose") {
-        OnClose = CloseHandler(property);
+        OnClose = handlers.CloseHandler(property);
     } else if (key == "Left" || key == "Top") {
         // Where the designer left the window; a centred window is placed when first shown.
         AsInt(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }
@@ -165,11 +147,13 @@ void TForm::Loaded() {
     FontChanged();
     if (!menuName_.empty()) {
         const auto* menu = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
-        if (!menu)
+        if (!menu) {
             throw FormValueError("нет меню " + menuName_);
+        }
         window_->SetMenuBar(menu->MenuBar());
-        for (QAction* action : menu->AllActions())
+        for (QAction* action : menu->AllActions()) {
             window_->addAction(action);
+        }
     }
     ApplyWindowFrame();
     FitWindowToClient();
@@ -183,20 +167,24 @@ void TForm::ApplyWindowFrame() {
         ShowNoIcon(*window_);
     } else {
         flags |= Qt::Window;
-        if (minimizeBox_)
+        if (minimizeBox_) {
             flags |= Qt::WindowMinimizeButtonHint;
-        if (maximizeBox_ && borderStyle_ == bsSizeable)
+        }
+        if (maximizeBox_ && borderStyle_ == bsSizeable) {
             flags |= Qt::WindowMaximizeButtonHint;
+        }
     }
     velmo_platform::SetWindowFrame(window_, flags);
 }
 
 void TForm::Show() {
     if (!shownBefore_) {
-        if (const TForm* main = Application->MainForm(); main && main != this)
-            velmo_platform::SetTransientOwner(window_, main->Widget());
-        if (position_ == poScreenCenter)
+        if (QWidget* main = velmo_platform::MainWindow(); main && main != window_) {
+            velmo_platform::SetTransientOwner(window_, main);
+        }
+        if (position_ == poScreenCenter) {
             velmo_platform::CentreOnScreen(window_);
+        }
     }
     shownBefore_ = true;
     SetVisible(true);
@@ -205,65 +193,59 @@ void TForm::Show() {
 }
 
 TModalResult TForm::ShowModal() {
-    const ActivationReturn activation;
-    window_->setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    Show();
-    if (modalResult_ == mrNone)
-        loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
-    SetVisible(false);
-    window_->setWindowModality(Qt::NonModal);
-    activation.Restore(window_);
-    return modalResult_;
+    return modal_.Run(
+        window_, [this] { Show(); }, [this] { SetVisible(false); });
 }
 
 void TForm::SetModalResult(TModalResult result) {
-    modalResult_ = result;
-    if (modalLoop_ && result != mrNone)
-        modalLoop_->exit();
+    modal_.End(result);
 }
 
 void TForm::HandleShow() {
     Dispatch([this] {
-        if (OnShow)
+        if (OnShow) {
             OnShow(this);
+        }
     });
 }
 
 void TForm::HandleActivate() {
-    if (ActiveForm == this)
+    if (ActiveForm == this) {
         return;
+    }
     ActiveForm = this;
     Dispatch([this] {
-        if (OnActivate)
+        if (OnActivate) {
             OnActivate(this);
+        }
     });
 }
 
 void TForm::HandlePaint() {
-    if (inPaint_ || !OnPaint)
+    if (inPaint_ || !OnPaint) {
         return;
+    }
     inPaint_ = true;
     Dispatch([this] { OnPaint(this); });
     inPaint_ = false;
 }
 
 bool TForm::HandleCloseRequest() {
-    if (modalLoop_) {
+    if (modal_.Running()) {
         SetModalResult(mrCancel);
         return false;
     }
     TCloseAction action = caHide;
     Dispatch([this, &action] {
-        if (OnClose)
+        if (OnClose) {
             OnClose(this, action);
+        }
     });
-    if (action == caNone)
+    if (action == caNone) {
         return false;
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    }
+    if (velmo_platform::MainWindow() == window_) {
+        velmo_platform::MainWindowClosed();
+    }
     return true;
 }

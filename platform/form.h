@@ -3,21 +3,24 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/form_window_events.h"
+#include "platform/handler_table.h"
+#include "platform/modal_loop.h"
 
 #include <functional>
 #include <map>
 #include <string>
-#include <variant>
 
-class QEventLoop;
 namespace velmo_platform {
 class FormWindow;
 }
 
-enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum TBorderStyle { bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
-class TForm : public TControl {
+// The window's and the controls' interfaces come first: they are whole before TControl's
+// constructor is handed the window.
+class TForm : public velmo_platform::FormWindowEvents, public TOwningForm, public TControl {
 public:
     ~TForm() override;
 
@@ -36,58 +39,54 @@ public:
     void Show();
     // Shows the window over the disabled rest of the program until its ModalResult is set.
     TModalResult ShowModal();
-    TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult result);
+    TModalResult ModalResult() const { return modal_.Result(); }
+    void SetModalResult(TModalResult result) override;
 
     // Reads the form resource named after the class and builds the components it lists.
     void ReadFormResource();
     // Runs OnCreate as the application creates the form; what it raises is shown, not passed.
     void DoCreate();
 
-    // For the components of this form: the handler a form resource names, of the event's type.
-    TNotifyEvent NotifyHandler(const TFormProperty& property) const;
-    TMouseEvent MouseHandler(const TFormProperty& property) const;
-    TCloseEvent CloseHandler(const TFormProperty& property) const;
-
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
     // Besides controls, a form holds components that are not seen, such as its menu.
     bool InsertChild(TComponent* child) override;
     QWidget* ContainerWidget() const override;
     void Loaded() override;
 
-    // Event sources inside the platform.
-    void HandleShow();
-    void HandleActivate();
-    void HandlePaint();
-    // True when the window may close now.
-    bool HandleCloseRequest();
-    // While OnPaint runs, drawing needs no further repaint: the paint under way shows it.
-    bool InPaint() const { return inPaint_; }
+    // The window system's events, as the window passes them on.
+    void HandleShow() override;
+    void HandleActivate() override;
+    void HandlePaint() override;
+    bool HandleCloseRequest() override;
+    bool InPaint() const override { return inPaint_; }
 
 protected:
     // className is the class's own name, which names its form resource too.
     TForm(TComponent* Owner, std::string className);
 
-    template <class Form> void Handler(const char* name, void (Form::*method)(TObject*)) {
-        handlers_[name] = TNotifyEvent(
-            [this, method](TObject* Sender) { (static_cast<Form*>(this)->*method)(Sender); });
+    // Offers a method of the form class to the form resource as the handler `name`.
+    template <class Form> void RegisterHandler(const char* name, void (Form::*method)(TObject*)) {
+        handlers_.Register(name, TNotifyEvent([this, method](TObject* Sender) {
+                               (static_cast<Form*>(this)->*method)(Sender);
+                           }));
     }
     template <class Form>
-    void Handler(const char* name,
-                 void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
-        handlers_[name] = TMouseEvent(
-            [this, method](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-                (static_cast<Form*>(this)->*method)(Sender, Button, Shift, X, Y);
-            });
+    void RegisterHandler(const char* name,
+                         void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
+        handlers_.Register(name, TMouseEvent([this, method](TObject* Sender, TMouseButton Button,
+                                                            TShiftState Shift, int X, int Y) {
+                               (static_cast<Form*>(this)->*method)(Sender, Button, Shift, X, Y);
+                           }));
     }
     template <class Form>
-    void Handler(const char* name, void (Form::*method)(TObject*, TCloseAction&)) {
-        handlers_[name] = TCloseEvent([this, method](TObject* Sender, TCloseAction& Action) {
-            (static_cast<Form*>(this)->*method)(Sender, Action);
-        });
+    void RegisterHandler(const char* name, void (Form::*method)(TObject*, TCloseAction&)) {
+        handlers_.Register(name, TCloseEvent([this, method](TObject* Sender, TCloseAction& Action) {
+                               (static_cast<Form*>(this)->*method)(Sender, Action);
+                           }));
     }
-    // Binds a component of the form resource to a field of the form class by its name.
-    template <class Component> void Field(const char* name, Component*& field) {
+    // Points a field of the form class at the form resource's component of that name once the
+    // resource is read.
+    template <class Component> void BindComponent(const char* name, Component*& field) {
         fields_[name] = [&field](TComponent* component) {
             field = dynamic_cast<Component*>(component);
             return field != nullptr;
@@ -95,14 +94,12 @@ protected:
     }
 
 private:
-    using AnyHandler = std::variant<TNotifyEvent, TMouseEvent, TCloseEvent>;
-    template <class Event> Event FindHandler(const TFormProperty& property) const;
     void ApplyWindowFrame();
     void FitWindowToClient();
 
     std::string className_;
     velmo_platform::FormWindow* window_;
-    std::map<std::string, AnyHandler, std::less<>> handlers_;
+    THandlerTable handlers_;
     std::map<std::string, std::function<bool(TComponent*)>, std::less<>> fields_;
     std::string caption_;
     TBorderStyle borderStyle_ = bsSizeable;
@@ -112,6 +109,5 @@ private:
     std::string menuName_;
     bool shownBefore_ = false;
     bool inPaint_ = false;
-    TModalResult modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
+    velmo_platform::ModalLoop modal_;
 };

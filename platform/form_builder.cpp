@@ -4,7 +4,6 @@
 
 #include "platform/button.h"
 #include "platform/exception.h"
-#include "platform/form.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/image.h"
@@ -21,32 +20,36 @@ namespace {
 
 using Factory = std::function<TComponent*(TComponent* owner)>;
 
-template <class Component> TComponent* Make(TComponent* owner) {
+template <class Component> TComponent* Create(TComponent* owner) {
     return new Component(owner);
 }
 
 const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
     static const std::map<std::string, Factory, std::less<>> classes = {
-        {"TButton", Make<TButton>},     {"TImage", Make<TImage>}, {"TLabel", Make<TLabel>},
-        {"TMainMenu", Make<TMainMenu>}, {"TMemo", Make<TMemo>},   {"TMenuItem", Make<TMenuItem>},
-        {"TPanel", Make<TPanel>},
+        {"TButton", Create<TButton>}, {"TImage", Create<TImage>},
+        {"TLabel", Create<TLabel>},   {"TMainMenu", Create<TMainMenu>},
+        {"TMemo", Create<TMemo>},     {"TMenuItem", Create<TMenuItem>},
+        {"TPanel", Create<TPanel>},
     };
     return classes;
 }
 
 class Builder {
 public:
-    Builder(TForm& form, const std::string& file) : form_(form), file_(file) {}
+    Builder(TComponent& form, const THandlerTable& handlers, const std::string& file)
+        : form_(form), handlers_(handlers), file_(file) {}
 
     void Build(const std::string& className, const TFormObject& root) {
-        if (root.className != className)
+        if (root.className != className) {
             Fail(root.line, "ожидалась форма класса " + className + ", а не " + root.className);
+        }
         form_.Name = root.name;
-        Apply(form_, root);
-        Children(form_, root);
-        for (const auto& [component, line] : created_)
-            Guard(line, [component = component] { component->Loaded(); });
-        Guard(root.line, [this] { form_.Loaded(); });
+        ApplyProperties(form_, root);
+        BuildChildren(form_, root);
+        for (const auto& [component, line] : created_) {
+            RunAtLine(line, [component = component] { component->Loaded(); });
+        }
+        RunAtLine(root.line, [this] { form_.Loaded(); });
     }
 
 private:
@@ -54,7 +57,8 @@ private:
         throw FormReadError(file_, line, what);
     }
 
-    template <class Step> void Guard(int line, Step step) const {
+    // Runs one step of reading; what it raises is reported as at `line` of the resource.
+    template <class Step> void RunAtLine(int line, Step step) const {
         try {
             step();
         } catch (const FormValueError& error) {
@@ -66,30 +70,35 @@ private:
         }
     }
 
-    void Apply(TComponent& component, const TFormObject& object) {
-        for (const TFormProperty& property : object.properties)
-            Guard(property.line, [&] {
-                if (!component.SetProperty(property, form_))
+    void ApplyProperties(TComponent& component, const TFormObject& object) {
+        for (const TFormProperty& property : object.properties) {
+            RunAtLine(property.line, [&] {
+                if (!component.SetProperty(property, handlers_)) {
                     throw FormValueError("у класса " + object.className + " нет свойства " +
                                          property.name);
+                }
             });
+        }
     }
 
-    void Children(TComponent& parent, const TFormObject& object) {
+    void BuildChildren(TComponent& parent, const TFormObject& object) {
         for (const TFormObject& child : object.children) {
             auto factory = ComponentClasses().find(child.className);
-            if (factory == ComponentClasses().end())
+            if (factory == ComponentClasses().end()) {
                 Fail(child.line, "неизвестный класс компонента " + child.className);
-            if (child.name.empty() || form_.FindComponent(child.name))
+            }
+            if (child.name.empty() || form_.FindComponent(child.name)) {
                 Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
+            }
             TComponent* component = factory->second(&form_);
             component->Name = child.name;
             created_.emplace_back(component, child.line);
             InheritFont(parent, *component);
-            Apply(*component, child);
-            if (!parent.InsertChild(component))
+            ApplyProperties(*component, child);
+            if (!parent.InsertChild(component)) {
                 Fail(child.line, object.className + " не может содержать " + child.className);
-            Children(*component, child);
+            }
+            BuildChildren(*component, child);
         }
     }
 
@@ -97,18 +106,20 @@ private:
     static void InheritFont(const TComponent& parent, TComponent& child) {
         const auto* container = dynamic_cast<const TControl*>(&parent);
         auto* control = dynamic_cast<TControl*>(&child);
-        if (container && control)
+        if (container && control) {
             control->Font = container->Font;
+        }
     }
 
-    TForm& form_;
+    TComponent& form_;
+    const THandlerTable& handlers_;
     const std::string& file_;
     std::vector<std::pair<TComponent*, int>> created_;
 };
 
 } // namespace
 
-void BuildForm(TForm& form, const std::string& className, const std::string& file,
-               const TFormObject& root) {
-    Builder(form, file).Build(className, root);
+void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+               const std::string& file, const TFormObject& root) {
+    Builder(form, handlers, file).Build(className, root);
 }

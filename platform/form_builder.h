@@ -4,10 +4,12 @@
 
 #include <string>
 
-class TForm;
+class TComponent;
+class THandlerTable;
 struct TFormObject;
 
-// Raises EReadError naming `file` and the line for an unknown class, property or handler,
-// a value of the wrong kind, or a component that cannot hold the ones nested in it.
-void BuildForm(TForm& form, const std::string& className, const std::string& file,
-               const TFormObject& root);
+// Builds `form`'s components, owned by it, and binds their events to `handlers`. Raises
+// EReadError naming `file` and the line for an unknown class, property or handler, a value of
+// the wrong kind, or a component that cannot hold the ones nested in it.
+void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+               const std::string& file, const TFormObject& root);

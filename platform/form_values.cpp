@@ -2,7 +2,7 @@
 // Conversions of form-resource values, with a clear word when the kind is wrong.
 #include "platform/form_values.h"
 
-#include "platform/system_colors.h"
+#include "platform/colors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +17,9 @@ namespace {
 
 const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
                          const char* expected) {
-    if (property.value.kind != kind)
+    if (property.value.kind != kind) {
         Wrong(property, expected);
+    }
     return property.value;
 }
 
@@ -26,8 +27,9 @@ const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
 
 int AsInt(const TFormProperty& property) {
     const auto value = Expect(property, TFormValue::Kind::Integer, "целое число").integer;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         Wrong(property, "целое число");
+    }
     return static_cast<int>(value);
 }
 
@@ -52,15 +54,17 @@ std::vector<std::string> AsStrings(const TFormProperty& property) {
 }
 
 TColor AsColor(const TFormProperty& property) {
-    if (property.value.kind == TFormValue::Kind::Integer)
+    if (property.value.kind == TFormValue::Kind::Integer) {
         return static_cast<TColor>(AsInt(property));
+    }
     static const std::map<std::string, TColor> named = {
         {"clBlack", clBlack},   {"clWhite", clWhite},           {"clBtnFace", clBtnFace},
         {"clWindow", clWindow}, {"clWindowText", clWindowText},
     };
     auto found = named.find(AsIdentifier(property));
-    if (found == named.end())
+    if (found == named.end()) {
         Wrong(property, "цвет");
+    }
     return found->second;
 }
 
@@ -68,8 +72,9 @@ int AsEnum(const TFormProperty& property, std::initializer_list<const char*> nam
     const std::string identifier = AsIdentifier(property);
     int index = 0;
     for (const char* name : names) {
-        if (identifier == name)
+        if (identifier == name) {
             return index;
+        }
         ++index;
     }
     Wrong(property, "одно из допустимых имён");
@@ -78,9 +83,11 @@ int AsEnum(const TFormProperty& property, std::initializer_list<const char*> nam
 bool SetHas(const TFormProperty& property, std::initializer_list<const char*> names,
             const char* flag) {
     const std::vector<std::string> members = AsSet(property);
-    for (const std::string& member : members)
+    for (const std::string& member : members) {
         if (std::none_of(names.begin(), names.end(),
-                         [&](const char* name) { return member == name; }))
+                         [&](const char* name) { return member == name; })) {
             Wrong(property, "множество из допустимых имён");
+        }
+    }
     return std::find(members.begin(), members.end(), flag) != members.end();
 }

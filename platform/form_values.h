@@ -2,8 +2,8 @@
 // Reading typed settings out of the values of a form resource.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/form_text.h"
-#include "platform/graphics.h"
 
 #include <initializer_list>
 #include <stdexcept>

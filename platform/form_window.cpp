@@ -2,14 +2,12 @@
 // Forwards the window system's events of a form's window to the form.
 #include "platform/form_window.h"
 
-#include "platform/form.h"
-
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace velmo_platform {
 
-ClientArea::ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+ClientArea::ClientArea(FormWindowEvents& form, QWidget* parent) : QWidget(parent), form_(form) {
     setAutoFillBackground(true);
 }
 
@@ -17,7 +15,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
     form_.HandlePaint();
 }
 
-FormWindow::FormWindow(TForm& form)
+FormWindow::FormWindow(FormWindowEvents& form)
     : form_(form), layout_(new QVBoxLayout(this)), client_(new ClientArea(form, this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -29,21 +27,24 @@ void FormWindow::SetMenuBar(QWidget* menuBar) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         form_.HandleShow();
+    }
     QWidget::showEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (form_.HandleCloseRequest())
+    if (form_.HandleCloseRequest()) {
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 bool FormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         form_.HandleActivate();
+    }
     return QWidget::event(event);
 }
 

@@ -2,27 +2,28 @@
 // The Qt window behind a form: its menu bar on top, the client area below, and its events.
 #pragma once
 
+#include "platform/form_window_events.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
-class TForm;
 
 namespace velmo_platform {
 
 class ClientArea : public QWidget {
 public:
-    ClientArea(TForm& form, QWidget* parent);
+    ClientArea(FormWindowEvents& form, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TForm& form_;
+    FormWindowEvents& form_;
 };
 
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form);
+    explicit FormWindow(FormWindowEvents& form);
 
     ClientArea* Client() const { return client_; }
     void SetMenuBar(QWidget* menuBar);
@@ -33,7 +34,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    TForm& form_;
+    FormWindowEvents& form_;
     QVBoxLayout* layout_;
     ClientArea* client_;
 };

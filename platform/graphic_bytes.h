@@ -12,8 +12,9 @@
 // The unsigned little-endian field of `size` bytes at `at`; the caller has checked the length.
 inline std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
     std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;)
+    for (std::size_t i = size; i-- > 0;) {
         value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
     return value;
 }
 

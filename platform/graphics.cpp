@@ -6,12 +6,9 @@
 #include "platform/exception.h"
 #include "platform/graphic_bytes.h"
 #include "platform/resources.h"
-#include "platform/system_colors.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
-#include <QPalette>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,20 +25,24 @@ constexpr int MaxBitmapEdge = 4096;
 void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
     constexpr std::size_t FileHeader = 14;
     constexpr std::size_t InfoHeader = 40;
-    if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM")
+    if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM") {
         return; // left to the reader, which refuses it
+    }
     constexpr std::uint32_t Uncompressed = 0;
-    if (LittleEndian(bytes, FileHeader + 16, 4) != Uncompressed)
+    if (LittleEndian(bytes, FileHeader + 16, 4) != Uncompressed) {
         return;
+    }
     const std::uint64_t pixelsAt = LittleEndian(bytes, 10, 4);
     const auto width = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 4, 4));
     const auto height = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 8, 4));
     const std::uint64_t bitsPerPixel = LittleEndian(bytes, FileHeader + 14, 2);
-    if (width <= 0 || width > MaxBitmapEdge || height == 0 || std::abs(height) > MaxBitmapEdge)
+    if (width <= 0 || width > MaxBitmapEdge || height == 0 || std::abs(height) > MaxBitmapEdge) {
         return;
+    }
     const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bitsPerPixel);
-    if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height)))
+    if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height))) {
         InvalidGraphic(origin, "рисунок обрезан");
+    }
 }
 
 } // namespace
@@ -59,13 +60,16 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     UseBuiltInDecoder(reader);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (!size.isValid())
+    if (!size.isValid()) {
         InvalidGraphic(origin, "не точечный рисунок");
-    if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge)
+    }
+    if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge) {
         InvalidGraphic(origin, "слишком большой рисунок");
+    }
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
         InvalidGraphic(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
+    }
     pixels_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -75,8 +79,9 @@ TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)
 void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Pixels();
     const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
-    if (area.isEmpty())
+    if (area.isEmpty()) {
         return;
+    }
     const int width = area.width();
     // Rows are stepped by their stride: scanLine() would check for a shared copy at every row.
     const qsizetype fromStride = source.bytesPerLine();
@@ -88,8 +93,9 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
         if (CopyMode == SRCPAINT) {
             const auto* fromPixels = reinterpret_cast<const QRgb*>(from);
             auto* toPixels = reinterpret_cast<QRgb*>(to);
-            for (int x = 0; x < width; ++x)
+            for (int x = 0; x < width; ++x) {
                 toPixels[x] |= fromPixels[x];
+            }
         } else {
             std::memcpy(to, from, static_cast<size_t>(width) * sizeof(QRgb));
         }
@@ -98,28 +104,16 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    const QRect area = QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)) &
-                       target_.rect();
-    if (area.isEmpty())
+    // TRect's right and bottom are outside, so its width and height are plain differences.
+    const QRect area =
+        QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top) & target_.rect();
+    if (area.isEmpty()) {
         return;
+    }
     const QRgb pixel = ToQColor(Brush.Color).rgb();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = area.top(); y < area.top() + area.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
         std::fill(row, row + area.width(), pixel);
     }
     changed_(area);
-}
-
-QColor ToQColor(TColor color) {
-    switch (color) {
-    case clBtnFace:
-        return QGuiApplication::palette().color(QPalette::Button);
-    case clWindow:
-        return QGuiApplication::palette().color(QPalette::Base);
-    case clWindowText:
-        return QGuiApplication::palette().color(QPalette::WindowText);
-    default:
-        break;
-    }
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }

@@ -2,6 +2,7 @@
 // Bitmaps and the canvas the board is drawn on, with the two raster operations it uses.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/rect.h"
 
 #include <QImage>
@@ -10,11 +11,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-
-// 0x00BBGGRR, as colours are written in form resources.
-using TColor = std::uint32_t;
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
 
 enum TCopyMode : std::uint32_t {
     SRCCOPY = 0x00CC0020,  // destination = source
@@ -61,6 +57,3 @@ private:
     QImage& target_;
     std::function<void(const QRect&)> changed_;
 };
-
-// Colour of a form resource or a TColor as Qt understands it.
-QColor ToQColor(TColor color);

@@ -2,13 +2,19 @@
 // TImage: a picture loaded from the program's bitmaps and drawn on through a canvas.
 #include "platform/image.h"
 
-#include "platform/form.h"
 #include "platform/form_values.h"
+#include "platform/handler_table.h"
 #include "platform/picture_widget.h"
 #include "platform/resources.h"
 
 TImage::TImage(TComponent* Owner)
-    : TControl(Owner, new velmo_platform::PictureWidget(*this)),
+    : TControl(Owner, new velmo_platform::PictureWidget(
+                          [this] { return OwningForm(); },
+                          [this](TMouseButton button, TShiftState shift, int x, int y) {
+                              if (OnMouseDown) {
+                                  OnMouseDown(this, button, shift, x, y);
+                              }
+                          })),
       picture_(static_cast<velmo_platform::PictureWidget*>(Widget())) {}
 
 TImage::~TImage() = default;
@@ -27,16 +33,16 @@ TCanvas* TImage::Canvas() {
     return canvas_.get();
 }
 
-bool TImage::SetProperty(const TFormProperty& property, TForm& form) {
+bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Picture.ResourceName") {
         LoadPicture(AsString(property));
     } else if (key == "AutoSize") {
         AutoSize = AsBool(property);
     } else if (key == "OnMouseDown") {
-        OnMouseDown = form.MouseHandler(property);
+        OnMouseDown = handlers.MouseHandler(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }
@@ -53,7 +59,8 @@ void TImage::LoadPicture(const std::string& resourceName) {
 }
 
 void TImage::Loaded() {
-    if (AutoSize)
+    if (AutoSize) {
         picture_->FitToPicture();
+    }
     TControl::Loaded();
 }

@@ -21,7 +21,7 @@ public:
     TMouseEvent OnMouseDown;
     bool AutoSize = false;
 
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
     void Loaded() override;
 
 private:

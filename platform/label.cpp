@@ -13,10 +13,11 @@ namespace velmo_platform {
 class LabelWidget : public QLabel {
 public:
     void FitToText() {
-        if (window()->isVisible())
+        if (window()->isVisible()) {
             resize(sizeHint());
-        else
+        } else {
             fitPending_ = true;
+        }
     }
 
 protected:
@@ -42,7 +43,7 @@ TLabel::TLabel(TComponent* Owner)
     label_->setIndent(0);
 }
 
-bool TLabel::SetProperty(const TFormProperty& property, TForm& form) {
+bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -55,13 +56,14 @@ bool TLabel::SetProperty(const TFormProperty& property, TForm& form) {
     } else if (key == "AutoSize") {
         autoSize_ = AsBool(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }
 
 void TLabel::FontChanged() {
     TControl::FontChanged();
-    if (autoSize_)
+    if (autoSize_) {
         label_->FitToText();
+    }
 }

@@ -13,7 +13,7 @@ public:
     explicit TLabel(TComponent* Owner);
 
     std::string Caption() const { return caption_; }
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
 protected:
     void FontChanged() override;

@@ -22,8 +22,9 @@ protected:
         QWidget::showEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             child->setGeometry(QRect(QPoint(0, 0), event->size()));
+        }
     }
 
 private:
@@ -57,8 +58,9 @@ TMemo::TMemo(TComponent* Owner)
       frame_(static_cast<velmo_platform::MemoFrame*>(Widget())) {}
 
 QPlainTextEdit* TMemo::Editor() {
-    if (editor_)
+    if (editor_) {
         return editor_;
+    }
     editor_ = new velmo_platform::MemoEditor(frame_);
     editor_->setGeometry(frame_->rect());
     editor_->setTabChangesFocus(true);
@@ -67,15 +69,16 @@ QPlainTextEdit* TMemo::Editor() {
     editor_->setHorizontalScrollBarPolicy(horizontalBar_);
     editor_->setVerticalScrollBarPolicy(verticalBar_);
     QStringList lines;
-    for (const std::string& line : lines_)
+    for (const std::string& line : lines_) {
         lines << QString::fromStdString(line);
+    }
     editor_->setPlainText(lines.join(QLatin1Char('\n')));
     frame_->setFocusProxy(editor_);
     editor_->show();
     return editor_;
 }
 
-bool TMemo::SetProperty(const TFormProperty& property, TForm& form) {
+bool TMemo::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Lines.Strings") {
         lines_ = AsStrings(property);
@@ -88,7 +91,7 @@ bool TMemo::SetProperty(const TFormProperty& property, TForm& form) {
         horizontalBar_ = bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         verticalBar_ = bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }

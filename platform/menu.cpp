@@ -2,9 +2,9 @@
 // Menu items as Qt actions: lists become menus, shortcuts act while their window is active.
 #include "platform/menu.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/dispatch.h"
 #include "platform/form_values.h"
+#include "platform/handler_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,20 +19,25 @@ namespace {
 QKeySequence ToKeySequence(TShortCut shortCut) {
     const int code = shortCut & 0xFF;
     int key = 0;
-    if (code >= 0x70 && code <= 0x7B)
+    if (code >= 0x70 && code <= 0x7B) {
         key = Qt::Key_F1 + (code - 0x70);
-    else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+    } else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
         key = code;
-    else
+    } else {
         throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
-    if (shortCut & ~(0xFF | scShift | scCtrl | scAlt))
+    }
+    if (shortCut & ~(0xFF | scShift | scCtrl | scAlt)) {
         throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
-    if (shortCut & scShift)
+    }
+    if (shortCut & scShift) {
         key |= Qt::SHIFT;
-    if (shortCut & scCtrl)
+    }
+    if (shortCut & scCtrl) {
         key |= Qt::CTRL;
-    if (shortCut & scAlt)
+    }
+    if (shortCut & scAlt) {
         key |= Qt::ALT;
+    }
     return QKeySequence(key);
 }
 
@@ -52,15 +57,17 @@ protected:
     // bar would keep it, drawing the captions under the mouse as chosen.
     void keyPressEvent(QKeyEvent* event) override {
         QMenuBar::keyPressEvent(event);
-        if (!activeAction())
+        if (!activeAction()) {
             clearFocus();
+        }
     }
     // The bar has the focus only while the keyboard is in it. Fusion draws a caption as chosen
     // only while its menu is open, which would leave the keyboard's choice unseen.
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
         QMenuBar::initStyleOption(option, action);
-        if (hasFocus() && (option->state & QStyle::State_Selected))
+        if (hasFocus() && (option->state & QStyle::State_Selected)) {
             option->state |= QStyle::State_Sunken;
+        }
     }
 
 private:
@@ -70,8 +77,9 @@ private:
         QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        for (QKeyEvent* event : {&override, &press, &release})
+        for (QKeyEvent* event : {&override, &press, &release}) {
             QCoreApplication::sendEvent(window(), event);
+        }
     }
 };
 
@@ -87,11 +95,12 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::Click() {
-    if (OnClick)
+    if (OnClick) {
         Dispatch([this] { OnClick(this); });
+    }
 }
 
-bool TMenuItem::SetProperty(const TFormProperty& property, TForm& form) {
+bool TMenuItem::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -101,27 +110,30 @@ bool TMenuItem::SetProperty(const TFormProperty& property, TForm& form) {
         action_->setShortcut(ToKeySequence(shortCut));
         shortCut_ = shortCut;
     } else if (key == "OnClick") {
-        OnClick = form.NotifyHandler(property);
+        OnClick = handlers.NotifyHandler(property);
     } else {
-        return TComponent::SetProperty(property, form);
+        return TComponent::SetProperty(property, handlers);
     }
     return true;
 }
 
 bool TMenuItem::InsertChild(TComponent* child) {
     auto* item = dynamic_cast<TMenuItem*>(child);
-    if (!item)
+    if (!item) {
         return false;
+    }
     items_.push_back(item);
     return true;
 }
 
 void TMenuItem::Loaded() {
-    if (items_.empty())
+    if (items_.empty()) {
         return;
+    }
     auto* menu = new QMenu;
-    for (TMenuItem* item : items_)
+    for (TMenuItem* item : items_) {
         menu->addAction(item->Action());
+    }
     action_->setMenu(menu);
 }
 
@@ -136,8 +148,9 @@ TMainMenu::~TMainMenu() {
 
 bool TMainMenu::InsertChild(TComponent* child) {
     auto* item = dynamic_cast<TMenuItem*>(child);
-    if (!item)
+    if (!item) {
         return false;
+    }
     items_.push_back(item);
     menuBar_->addAction(item->Action());
     return true;

@@ -29,7 +29,7 @@ public:
     // Runs the item as a click on it would.
     void Click();
 
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
     bool InsertChild(TComponent* child) override;
     void Loaded() override;
 

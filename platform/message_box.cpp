@@ -4,9 +4,8 @@
 #include "platform/message_box.h"
 
 #include "platform/activation_return.h"
-#include "platform/application.h"
-#include "platform/form.h"
 #include "platform/icon.h"
+#include "platform/main_window.h"
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
@@ -27,8 +26,9 @@ namespace {
 Qt::WindowFlags FrameFor(unsigned flags) {
     Qt::WindowFlags frame =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if ((flags & 0xF) != MB_YESNO)
+    if ((flags & 0xF) != MB_YESNO) {
         frame |= Qt::WindowCloseButtonHint;
+    }
     return frame;
 }
 
@@ -85,16 +85,18 @@ public:
     // Escape and the close box: a Yes/No question must be answered with a button; a box
     // with only OK takes them as OK.
     void reject() override {
-        if (!yesNo_)
+        if (!yesNo_) {
             done(IDOK);
+        }
     }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (yesNo_)
+        if (yesNo_) {
             event->ignore();
-        else
+        } else {
             QDialog::closeEvent(event);
+        }
     }
 
 private:
@@ -102,8 +104,9 @@ private:
         auto* button = new QPushButton(QString::fromUtf8(caption));
         button->setMinimumWidth(75);
         button->setAutoDefault(true);
-        if (row->count() == 1)
+        if (row->count() == 1) {
             button->setDefault(true);
+        }
         connect(button, &QPushButton::clicked, this, [this, answer] { done(answer); });
         row->addWidget(button);
         return button;
@@ -118,16 +121,16 @@ private:
 // itself. Without a main window a box is made for its one question.
 std::unique_ptr<MessageDialog, void (*)(MessageDialog*)> DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
-    const TForm* main = Application ? Application->MainForm() : nullptr;
+    QWidget* main = velmo_platform::MainWindow();
     if (!main) {
         return {new MessageDialog(nullptr, flags), [](MessageDialog* box) { delete box; }};
     }
     QPointer<MessageDialog>& dialog = dialogs[flags & (0xF | MB_ICONSTOP)];
-    if (dialog && dialog->parentWidget() != main->Widget()) {
+    if (dialog && dialog->parentWidget() != main) {
         delete dialog;
     }
     if (!dialog) {
-        dialog = new MessageDialog(main->Widget(), flags);
+        dialog = new MessageDialog(main, flags);
     }
     return {dialog.data(), [](MessageDialog*) {}};
 }

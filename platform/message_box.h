@@ -4,5 +4,14 @@
 
 #include <string>
 
-// Flags and answers as TApplication::MessageBox takes and returns them.
+// The box's buttons and icon, as flags to combine.
+constexpr unsigned MB_OK = 0x00000000;
+constexpr unsigned MB_YESNO = 0x00000004;
+constexpr unsigned MB_ICONSTOP = 0x00000010;
+// The button that answered.
+constexpr int IDOK = 1;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Shows the box, owned by the main window once there is one, and returns its answer.
 int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags);

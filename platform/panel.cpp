@@ -15,7 +15,7 @@ TPanel::TPanel(TComponent* Owner)
     frame_->setFocusPolicy(Qt::NoFocus);
 }
 
-bool TPanel::SetProperty(const TFormProperty& property, TForm& form) {
+bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "BevelOuter") {
         const int bevel = AsEnum(property, {"bvNone", "bvLowered", "bvRaised"});
@@ -25,10 +25,11 @@ bool TPanel::SetProperty(const TFormProperty& property, TForm& form) {
         frame_->setLineWidth(AsInt(property));
     } else if (key == "Caption") {
         // The panel only frames its picture; a caption would be drawn under it.
-        if (!AsString(property).empty())
+        if (!AsString(property).empty()) {
             throw FormValueError("надпись на панели не поддерживается");
+        }
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }

@@ -9,7 +9,7 @@ class QFrame;
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* Owner);
-    bool SetProperty(const TFormProperty& property, TForm& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
 private:
     QFrame* frame_;

@@ -2,9 +2,8 @@
 // Repaints of a picture: only the changed rectangles, and the form's OnPaint on exposes.
 #include "platform/picture_widget.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/image.h"
+#include "platform/control.h"
+#include "platform/dispatch.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,32 +15,35 @@ namespace velmo_platform {
 
 namespace {
 
-TForm* FormOf(const TImage& image) {
-    return dynamic_cast<TForm*>(image.Owner());
-}
-
 TShiftState ShiftOf(const QMouseEvent& event) {
     TShiftState shift = 0;
     const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier)
+    if (keys & Qt::ShiftModifier) {
         shift |= ssShift;
-    if (keys & Qt::ControlModifier)
+    }
+    if (keys & Qt::ControlModifier) {
         shift |= ssCtrl;
-    if (keys & Qt::AltModifier)
+    }
+    if (keys & Qt::AltModifier) {
         shift |= ssAlt;
+    }
     const Qt::MouseButtons buttons = event.buttons();
-    if (buttons & Qt::LeftButton)
+    if (buttons & Qt::LeftButton) {
         shift |= ssLeft;
-    if (buttons & Qt::RightButton)
+    }
+    if (buttons & Qt::RightButton) {
         shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
+    }
+    if (buttons & Qt::MiddleButton) {
         shift |= ssMiddle;
+    }
     return shift;
 }
 
 } // namespace
 
-PictureWidget::PictureWidget(TImage& image) : image_(image) {
+PictureWidget::PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed)
+    : form_(std::move(form)), pressed_(std::move(pressed)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
@@ -51,8 +53,9 @@ QImage& PictureWidget::Picture() {
         const std::function<QImage()> decode = std::move(decode_);
         decode_ = nullptr;
         picture_ = decode();
-        if (fitPending_)
+        if (fitPending_) {
             FitToPicture();
+        }
     }
     return picture_;
 }
@@ -65,14 +68,16 @@ void PictureWidget::SetPendingPicture(std::function<QImage()> decode) {
 
 void PictureWidget::FitToPicture() {
     fitPending_ = static_cast<bool>(decode_);
-    if (!fitPending_ && !picture_.isNull())
+    if (!fitPending_ && !picture_.isNull()) {
         resize(picture_.size());
+    }
 }
 
 void PictureWidget::PictureChanged(const QRect& rect) {
-    const TForm* form = FormOf(image_);
-    if (form && form->InPaint())
+    const TOwningForm* form = form_();
+    if (form && form->InPaint()) {
         return;
+    }
     requested_ += rect;
     update(rect);
 }
@@ -80,8 +85,9 @@ void PictureWidget::PictureChanged(const QRect& rect) {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     const QRegion exposed = event->region() - requested_;
     requested_ -= event->region();
-    if (TForm* form = FormOf(image_); form && !exposed.isEmpty())
+    if (TOwningForm* form = form_(); form && !exposed.isEmpty()) {
         form->HandlePaint();
+    }
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
@@ -90,10 +96,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : event->region()) {
         const QRect shown = rect & picture_.rect();
         painter.setClipRect(rect);
-        if (!shown.isEmpty())
+        if (!shown.isEmpty()) {
             painter.drawImage(shown, picture_, shown);
-        for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect()))
+        }
+        for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect())) {
             painter.fillRect(beyond, background);
+        }
     }
 }
 
@@ -134,12 +142,10 @@ void PictureWidget::Press(QMouseEvent* event, TShiftState extra) {
         return;
     }
     event->accept();
-    if (!image_.OnMouseDown)
-        return;
     const int x = static_cast<int>(std::floor(event->position().x()));
     const int y = static_cast<int>(std::floor(event->position().y()));
     const TShiftState shift = ShiftOf(*event) | extra;
-    Dispatch([&] { image_.OnMouseDown(&image_, button, shift, x, y); });
+    Dispatch([&] { pressed_(button, shift, x, y); });
 }
 
 } // namespace velmo_platform

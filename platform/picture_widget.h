@@ -10,13 +10,17 @@
 
 #include <functional>
 
-class TImage;
+class TOwningForm;
 
 namespace velmo_platform {
 
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(TImage& image);
+    // A left, right or middle press at a point of the picture, as the picture's control hears it.
+    using PressHandler = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
+
+    // `form` finds the form the picture is on, which paints on exposes; `pressed` hears presses.
+    PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed);
 
     // The picture shown and drawn into; one still waiting to be decoded is decoded first.
     QImage& Picture();
@@ -38,7 +42,8 @@ protected:
 private:
     void Press(QMouseEvent* event, TShiftState extra);
 
-    TImage& image_;
+    std::function<TOwningForm*()> form_;
+    PressHandler pressed_;
     QImage picture_;
     std::function<QImage()> decode_;
     bool fitPending_ = false;

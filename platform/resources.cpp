@@ -22,12 +22,14 @@ using KindIndex = std::map<QString, ResourceEntry>;
 const KindIndex& IndexOf(std::string_view kind) {
     static std::map<std::string, KindIndex, std::less<>> indexes;
     auto found = indexes.find(kind);
-    if (found != indexes.end())
+    if (found != indexes.end()) {
         return found->second;
+    }
     KindIndex& index = indexes[std::string(kind)];
     const QDir dir(QStringLiteral(":/") + QString::fromUtf8(kind.data(), kind.size()));
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files))
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
         index[info.completeBaseName().toUpper()] = {info.filePath(), info.fileName().toStdString()};
+    }
     return index;
 }
 
@@ -44,21 +46,25 @@ const ResourceEntry* Find(std::string_view kind, std::string_view name) {
 } // namespace
 
 void RequireResource(std::string_view kind, std::string_view name) {
-    if (!Find(kind, name))
+    if (!Find(kind, name)) {
         NotFound(name);
+    }
 }
 
 QByteArray LoadResource(std::string_view kind, std::string_view name) {
     const ResourceEntry* entry = Find(kind, name);
-    if (!entry)
+    if (!entry) {
         NotFound(name);
+    }
     const QResource resource(entry->path);
-    if (!resource.isValid())
+    if (!resource.isValid()) {
         NotFound(name);
+    }
     // Uncompressed resources live in the program's image for the whole run.
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                        static_cast<qsizetype>(resource.size()));
+    }
     return resource.uncompressedData();
 }
 

@@ -21,11 +21,13 @@ namespace {
 // writes into the home folder. The address it would look at first is given, so that where
 // there is no bus, Qt's accessibility and menus simply find none.
 void KeepToTheSessionBus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         return;
+    }
     QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
+    if (runtime.isEmpty()) {
         runtime = "/run/user/" + QByteArray::number(getuid());
+    }
     const QByteArray path = (runtime + "/bus").toPercentEncoding("/.-_");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
 }
@@ -42,8 +44,9 @@ std::string NotTried;
 
 // Qt tries one platform unless told more; the session's own comes first, the other after it.
 void OfferBothPlatforms() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         return;
+    }
     QByteArray platforms = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
     if (!WaylandReachable()) {
         platforms = "xcb";
@@ -63,14 +66,16 @@ std::string Described(const char* variable) {
 std::string Tried() {
     std::string tried;
     for (const QByteArray& name : qgetenv("QT_QPA_PLATFORM").split(';')) {
-        if (!tried.empty())
+        if (!tried.empty()) {
             tried += " and ";
-        if (name.startsWith("xcb"))
+        }
+        if (name.startsWith("xcb")) {
             tried += "X11 (" + Described("DISPLAY") + ")";
-        else if (name.startsWith("wayland"))
+        } else if (name.startsWith("wayland")) {
             tried += "Wayland (" + Described("WAYLAND_DISPLAY") + ")";
-        else
+        } else {
             tried += name.toStdString();
+        }
     }
     return tried;
 }
@@ -110,8 +115,9 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     qInstallMessageHandler(Previous);
     for (const HeldMessage& message : Held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        if (Previous)
+        if (Previous) {
             Previous(message.type, context, message.text);
+        }
     }
     Held.clear();
     return application;

@@ -24,8 +24,9 @@ QIcon IconFromFiles(const QString& stem) {
                             "png");
         UseBuiltInDecoder(reader);
         const QImage image = reader.read();
-        if (!image.isNull())
+        if (!image.isNull()) {
             icon.addPixmap(QPixmap::fromImage(image));
+        }
     }
     return icon;
 }
@@ -42,8 +43,9 @@ public:
             const QIcon fromFiles =
                 IconFromFiles(direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
                                                            : QStringLiteral("toolbar-ext-h-"));
-            if (!fromFiles.isNull())
+            if (!fromFiles.isNull()) {
                 return fromFiles;
+            }
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }

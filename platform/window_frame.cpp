@@ -94,8 +94,9 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && window()->windowHandle())
+        if (event->button() == Qt::LeftButton && window()->windowHandle()) {
             window()->windowHandle()->startSystemMove();
+        }
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
@@ -113,9 +114,11 @@ private:
 
     int ButtonsLeft() const {
         int left = width() - 3;
-        for (const QToolButton* button : {close_, minimise_})
-            if (!button->isHidden())
+        for (const QToolButton* button : {close_, minimise_}) {
+            if (!button->isHidden()) {
                 left -= ButtonSide() + 2;
+            }
+        }
         return left;
     }
 
@@ -123,8 +126,9 @@ private:
         setGeometry(0, 0, window()->width(), height());
         int right = width() - 3;
         for (QToolButton* button : {close_, minimise_}) {
-            if (button->isHidden())
+            if (button->isHidden()) {
                 continue;
+            }
             right -= ButtonSide();
             button->setGeometry(right, 3, ButtonSide(), ButtonSide());
             right -= 2;
@@ -139,8 +143,9 @@ private:
 
 // The X server's connection, when the windows are X windows (offscreen Qt may hold one too).
 xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return nullptr;
+    }
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
@@ -152,8 +157,9 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
         xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
         &std::free);
-    if (!reply)
+    if (!reply) {
         return XCB_ATOM_NONE;
+    }
     return static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom;
 }
 
@@ -165,8 +171,9 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
             connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
         &std::free);
     const auto* value = static_cast<xcb_get_property_reply_t*>(reply.get());
-    if (!value || value->format != 32)
+    if (!value || value->format != 32) {
         return {};
+    }
     const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(value));
     return std::vector<uint32_t>(first, first + xcb_get_property_value_length(value) / 4);
 }
@@ -176,15 +183,17 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
 // no wait; the answer is awaited for a bounded time, and without one the frame counts as none.
 QMargins FrameExtents(QWidget* window) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection)
+    if (!connection) {
         return {};
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<uint32_t> supported =
         Cardinals(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (request == XCB_ATOM_NONE ||
-        std::find(supported.begin(), supported.end(), request) == supported.end())
+        std::find(supported.begin(), supported.end(), request) == supported.end()) {
         return {};
+    }
 
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_client_message_event_t message{};
@@ -202,8 +211,9 @@ QMargins FrameExtents(QWidget* window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
         const std::vector<uint32_t> sides = Cardinals(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (sides.size() == 4)
+        if (sides.size() == 4) {
             return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
@@ -213,8 +223,9 @@ QMargins FrameExtents(QWidget* window) {
 // fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
 void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
     xcb_connection_t* connection = X11Connection();
-    if (!connection || !window->testAttribute(Qt::WA_WState_Created))
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) {
         return;
+    }
     enum : uint32_t { HintFunctions = 1, HintDecorations = 2, HintInputMode = 4 };
     enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
     enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
@@ -225,14 +236,16 @@ void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
     hints[0] = HintFunctions | HintDecorations | (hints[0] & HintInputMode);
     hints[1] = FunctionMove;
     hints[2] = DecorBorder | DecorTitle;
-    if (flags & Qt::WindowSystemMenuHint)
+    if (flags & Qt::WindowSystemMenuHint) {
         hints[2] |= DecorMenu;
+    }
     if (flags & Qt::WindowMinimizeButtonHint) {
         hints[1] |= FunctionMinimise;
         hints[2] |= DecorMinimise;
     }
-    if (flags & Qt::WindowCloseButtonHint)
+    if (flags & Qt::WindowCloseButtonHint) {
         hints[1] |= FunctionClose;
+    }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, property, 32,
                         uint32_t(hints.size()), hints.data());
 }
@@ -255,12 +268,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
-        if (watched != window_)
+        if (watched != window_) {
             return false;
-        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize())
+        }
+        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize()) {
             WriteMotifHints(window_, flags_);
-        else if (event->type() == QEvent::WindowStateChange && (window_->windowState() & refused))
+        } else if (event->type() == QEvent::WindowStateChange &&
+                   (window_->windowState() & refused)) {
             window_->setWindowState(window_->windowState() & ~refused);
+        }
         return false;
     }
 
@@ -273,10 +289,11 @@ private:
 
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
     if (auto* keeper = static_cast<FrameKeeper*>(
-            window->findChild<QObject*>(FrameKeeper::Name(), Qt::FindDirectChildrenOnly)))
+            window->findChild<QObject*>(FrameKeeper::Name(), Qt::FindDirectChildrenOnly))) {
         keeper->SetFlags(flags);
-    else
+    } else {
         new FrameKeeper(window, flags);
+    }
     if (!DrawsOwnTitleBar()) {
         window->setWindowFlags(flags);
         return;
@@ -285,22 +302,25 @@ void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
     window->setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     auto* bar = static_cast<TitleBar*>(
         window->findChild<QWidget*>(TitleBar::Name(), Qt::FindDirectChildrenOnly));
-    if (!bar)
+    if (!bar) {
         bar = new TitleBar(window);
+    }
     bar->SetButtons(flags);
 }
 
 void SetTransientOwner(QWidget* window, QWidget* owner) {
-    if (!owner || owner == window || !owner->windowHandle())
+    if (!owner || owner == window || !owner->windowHandle()) {
         return;
+    }
     window->winId();
     window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen) {
         return;
+    }
     const QMargins frame = FrameExtents(window);
     QRect outer(QPoint(), window->size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());

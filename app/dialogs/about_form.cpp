@@ -10,21 +10,21 @@
 TAboutForm* AboutForm = nullptr;
 
 TAboutForm::TAboutForm(TComponent* Owner) : TForm(Owner, "TAboutForm") {
-    Field("Panel1", Panel1);
-    Field("Button1", Button1);
-    Field("Image1", Image1);
-    Field("Label1", Label1);
-    Field("Label2", Label2);
-    Field("Label3", Label3);
-    Field("Label4", Label4);
-    Field("Label5", Label5);
-    Field("Label6", Label6);
-    Field("Label7", Label7);
-    Field("Label8", Label8);
-    Field("Label9", Label9);
-    Field("Label10", Label10);
-    Field("Label11", Label11);
-    Field("Label12", Label12);
-    Field("Label13", Label13);
-    Field("Label14", Label14);
+    BindComponent("Panel1", Panel1);
+    BindComponent("Button1", Button1);
+    BindComponent("Image1", Image1);
+    BindComponent("Label1", Label1);
+    BindComponent("Label2", Label2);
+    BindComponent("Label3", Label3);
+    BindComponent("Label4", Label4);
+    BindComponent("Label5", Label5);
+    BindComponent("Label6", Label6);
+    BindComponent("Label7", Label7);
+    BindComponent("Label8", Label8);
+    BindComponent("Label9", Label9);
+    BindComponent("Label10", Label10);
+    BindComponent("Label11", Label11);
+    BindComponent("Label12", Label12);
+    BindComponent("Label13", Label13);
+    BindComponent("Label14", Label14);
 }

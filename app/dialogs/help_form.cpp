@@ -8,6 +8,6 @@
 THelpForm* HelpForm = nullptr;
 
 THelpForm::THelpForm(TComponent* Owner) : TForm(Owner, "THelpForm") {
-    Field("OK", OK);
-    Field("Memo", Memo);
+    BindComponent("OK", OK);
+    BindComponent("Memo", Memo);
 }

@@ -16,9 +16,9 @@ namespace {
 class TProbeForm : public TForm {
 public:
     explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
-        Field("Button1", Button1);
-        Handler("Created", &TProbeForm::Created);
-        Handler("Pressed", &TProbeForm::Pressed);
+        BindComponent("Button1", Button1);
+        RegisterHandler("Created", &TProbeForm::Created);
+        RegisterHandler("Pressed", &TProbeForm::Pressed);
     }
 
     TButton* Button1 = nullptr;

@@ -14,8 +14,9 @@
 namespace {
 
 void PutLe(QByteArray& bytes, int offset, quint32 value, int size) {
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < size; ++i) {
         bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
 }
 
 // A 24-bit bottom-up bitmap file, written field by field so the tests do not depend on a
@@ -65,10 +66,13 @@ QImage Target(int width, int height, QRgb colour) {
 // The rectangle of the pixels that differ from `colour`, empty when none does.
 QRect Touched(const QImage& image, QRgb colour) {
     QRect area;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != (colour | 0xFF000000))
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != (colour | 0xFF000000)) {
                 area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
     return area;
 }
 
@@ -121,11 +125,12 @@ void TestGraphics::drawCombinesByCopyMode() {
     canvas.CopyMode = static_cast<TCopyMode>(mode);
     canvas.Draw(2, 1, Solid(3, 2, source));
 
-    for (int y = 0; y < 5; ++y)
+    for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 6; ++x) {
             const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
             QCOMPARE(picture.pixel(x, y) & 0xFFFFFF, inside ? expected : destination);
         }
+    }
     QCOMPARE(changed, QList<QRect>{QRect(2, 1, 3, 2)});
 }
 

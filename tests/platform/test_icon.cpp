@@ -35,7 +35,7 @@ void TestIcon::decodesAsQtsIconReaderDoes() {
     QCOMPARE(ours.size(), QSize(32, 32));
     QVERIFY(!qts.isNull());
     int transparent = 0;
-    for (int y = 0; y < 32; ++y)
+    for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             const QRgb a = ours.pixel(x, y);
             const QRgb b = qts.pixel(x, y);
@@ -46,6 +46,7 @@ void TestIcon::decodesAsQtsIconReaderDoes() {
             }
             QCOMPARE(a, b);
         }
+    }
     QVERIFY(transparent > 0);
     QVERIFY(transparent < 32 * 32);
 }

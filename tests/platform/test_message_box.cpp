@@ -32,26 +32,32 @@ QList<QPushButton*> ButtonsLeftToRight(QWidget* box) {
 
 QStringList Captions(const QList<QPushButton*>& buttons) {
     QStringList captions;
-    for (const QPushButton* button : buttons)
+    for (const QPushButton* button : buttons) {
         captions << button->text();
+    }
     return captions;
 }
 
 // The picture the box shows beside its text, null when it has none.
 QImage IconOf(QWidget* box) {
-    for (const QLabel* label : box->findChildren<QLabel*>())
-        if (!label->pixmap().isNull())
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
             return label->pixmap().toImage();
+        }
+    }
     return QImage();
 }
 
 // The title bar shows nothing: Qt would lend a window without an icon the program's.
 bool HasNoTitleIcon(const QWidget* box) {
     const QImage icon = box->windowIcon().pixmap(32, 32).toImage();
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            if (qAlpha(icon.pixel(x, y)) != 0)
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) != 0) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -116,12 +122,14 @@ void TestMessageBox::boxShowsButtonsAndIcon() {
         // The first button is the one Enter presses and the one that has the focus.
         QVERIFY(row.first()->isDefault());
         QTRY_COMPARE(box->focusWidget(), row.first());
-        for (const QPushButton* other : row.mid(1))
+        for (const QPushButton* other : row.mid(1)) {
             QVERIFY(!other->isDefault());
+        }
         const QImage icon = IconOf(box);
         QCOMPARE(!icon.isNull(), stopIcon);
-        if (stopIcon)
+        if (stopIcon) {
             QCOMPARE(icon, StopIcon());
+        }
         QVERIFY(HasNoTitleIcon(box));
     });
     QCOMPARE(Application->MessageBox("Текст вопроса", "Заголовок", flags), result);

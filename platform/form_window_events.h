@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// What a form's window tells the form as the window system's events arrive.
+#pragma once
+
+namespace velmo_platform {
+
+// What the window tells its form as the window system's events arrive.
+class FormWindowEvents {
+public:
+    virtual void HandleShow() = 0;
+    virtual void HandleActivate() = 0;
+    virtual void HandlePaint() = 0;
+    // True when the window may close now.
+    virtual bool HandleCloseRequest() = 0;
+
+protected:
+    ~FormWindowEvents() = default;
+};
+
+} // namespace velmo_platform
