@@ -236,6 +236,8 @@ VIEW = re.compile(r"^\s*View \d+ \(role ([\w-]+|\(null\)), PID (\d+), surface ID
 POSITION = re.compile(r"^\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)$")
 OPAQUE = re.compile(r"^\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]$")
 TITLED = re.compile(r"^top-level window '(.*)' of ")
+# What a title bar of the game's, one line of text with room round it, may measure.
+TITLE_BAR_HEIGHTS = (12, 40)
 DRAG_STEPS = 10
 DRAG_SECONDS = 0.5
 # How far right of a window's left edge its title bar's icon may stand.
@@ -488,13 +490,21 @@ class Weston:
         session.xdotool("mousemove", ox + session.width - 2, oy + session.height - 2)
 
     def title_bar_height(self, view):
-        """Measured once: the bar ends with a line across the window, below its plain fill."""
+        """Measured once, on the first window drawn: the bar is a plain fill across the window's
+        full width, ended by a line of another colour."""
         if self._title_bar is None and view.role == "xdg_toplevel":
-            ox, oy, _, oy2 = view.outer
-            shot = self.session_shot(view.session)
-            fill = shot.pixel(ox + 2, oy + 2)
-            edge = next((y for y in range(oy + 3, oy2) if shot.pixel(ox + 2, y) != fill), oy)
-            self._title_bar = edge + 1 - oy
+            session = view.session
+
+            def measured():
+                ox, oy, ox2, oy2 = view.now().outer
+                shot = self.session_shot(session)
+                fill = shot.pixel(ox + 2, oy + 2)
+                edge = next((y for y in range(oy + 3, oy2) if shot.pixel(ox + 2, y) != fill), oy)
+                height = edge + 1 - oy
+                plain = all(shot.pixel(x, oy + 2) == fill for x in (ox + 2, (ox + ox2) // 2 - 80, ox2 - 60))
+                return height if plain and TITLE_BAR_HEIGHTS[0] <= height <= TITLE_BAR_HEIGHTS[1] else None
+
+            self._title_bar = session.wait_until(measured, START_SECONDS, "the game's title bar drawn")
         return self._title_bar or 0
 
     def session_shot(self, session):

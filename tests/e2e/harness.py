@@ -219,14 +219,17 @@ class Session:
         if not condition:
             self.fail(what)
 
-    def wait_for(self, predicate, timeout, what):
-        """Polls predicate until it gives a true value, which is returned; the application may be gone."""
+    def wait_for(self, predicate, timeout, what, fail=True):
+        """Polls predicate until it gives a true value, which is returned; the application may be gone.
+        Past the timeout it fails, or with fail=False gives the last value."""
         deadline = time.monotonic() + timeout
         while True:
             result = predicate()
             if result:
                 return result
             if time.monotonic() > deadline:
+                if not fail:
+                    return result
                 self.fail(f"timed out after {timeout} s waiting for: {what}")
             time.sleep(POLL_SECONDS)
 

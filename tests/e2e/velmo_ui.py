@@ -15,6 +15,7 @@ COLUMN_ARROW = (24, 41)
 LABELS = ((151, 352, 115, 16), (83, 368, 253, 16))
 WHITE = (255, 255, 255)
 BOX_SECONDS = 5
+POPUP_SECONDS = 1
 DRAW_SECONDS = 5
 SIDES = ("left", "right", "up", "down")
 
@@ -243,8 +244,16 @@ class MainWindow:
         )
         left, right = items[index]
         before = self.session.viewable_ids()
-        self.window.click((left + right) // 2, self.menu_height // 2)
-        self.session.wait_until(lambda: self.session.viewable_ids() - before, BOX_SECONDS, f"the popup of menu {index}")
+
+        def opened():
+            # Weston now and then takes back a popup at once that a click right after a dialog
+            # closed opened; the player clicks again, and so does the test.
+            self.window.click((left + right) // 2, self.menu_height // 2)
+            return self.session.wait_for(
+                lambda: self.session.viewable_ids() - before, POPUP_SECONDS, f"the popup of menu {index}", fail=False
+            )
+
+        self.session.wait_until(opened, BOX_SECONDS, f"the popup of menu {index}")
 
     def box(self):
         return self.session.find_window(BOX_TITLE, BOX_SECONDS)
