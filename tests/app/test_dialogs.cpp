@@ -462,7 +462,6 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
     QCOMPARE(BoardPicture(), picture);
 }
 
-VELMO_TEST_MAIN(TestDialogs)
 void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<unsigned>("flags"); // of a message box
@@ -502,5 +501,7 @@ void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised() {
     QVERIFY(inspected);
     QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
 }
+
+VELMO_TEST_MAIN(TestDialogs)
 
 #include "test_dialogs.moc"

@@ -276,7 +276,6 @@ void TestMainWindow::windowEventsRedrawTheBoard() {
     DrawBoard();
 }
 
-VELMO_TEST_MAIN(TestMainWindow)
 void TestMainWindow::maximisingIsRefused_data() {
     QTest::addColumn<int>("state");
     QTest::newRow("maximised") << int(Qt::WindowMaximized);
@@ -296,5 +295,7 @@ void TestMainWindow::maximisingIsRefused() {
     QCOMPARE(MainForm->ClientWidth(), 420);
     QCOMPARE(MainForm->ClientHeight(), 420);
 }
+
+VELMO_TEST_MAIN(TestMainWindow)
 
 #include "test_main_window.moc"

@@ -2,7 +2,7 @@
 # End-to-end: the size keys, new games with their confirmation, and Exit from the menu.
 
 from harness import Session, run
-from velmo_ui import BOX_SECONDS, BOX_TITLE, CLIENT, MainWindow, check_layout, ordered, region, title_icon_is_blank
+from velmo_ui import BOX_SECONDS, BOX_TITLE, CLIENT, MainWindow, check_layout, ordered, region
 
 SIZE_KEYS = {3: "F5", 4: "F6", 5: "F7", 6: "F8"}
 NEW_DEAL_SECONDS = 4  # a deal is seeded by the clock's second
@@ -59,8 +59,8 @@ def check_menu_bar_keys(session, main, three):
 
 
 def check_no_title_icon(session, main, box):
-    session.check(not title_icon_is_blank(main.window), "the main window shows the program's icon")
-    session.check(title_icon_is_blank(box), "the message box shows no icon in its title bar")
+    session.check(not main.window.title_icon_is_blank(), "the main window shows the program's icon")
+    session.check(box.title_icon_is_blank(), "the message box shows no icon in its title bar")
 
 
 def answer_yes(session, main):

@@ -2,7 +2,7 @@
 # End-to-end: the Help and About windows are modal and close with Enter but not with Escape.
 
 from harness import Session, run
-from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow, title_icon_is_blank
+from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
 
 HELP_MENU = 2
 
@@ -52,7 +52,7 @@ def test(binary, desktop="xvfb"):
         check_nothing_cut_off(session, help_window)
         check_escape_keeps(session, help_window)
         check_memo_keys(session, help_window)
-        session.check(title_icon_is_blank(help_window), "the Help window shows no icon")
+        session.check(help_window.title_icon_is_blank(), "the Help window shows no icon")
 
         # Out of the way, so that the arrows above the board can be clicked.
         width, height = help_window.size()
@@ -77,7 +77,7 @@ def test(binary, desktop="xvfb"):
         check_size(session, about, (487, 233))
         check_nothing_cut_off(session, about)
         check_escape_keeps(session, about)
-        session.check(title_icon_is_blank(about), "the About window shows no icon")
+        session.check(about.title_icon_is_blank(), "the About window shows no icon")
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
         session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after About")

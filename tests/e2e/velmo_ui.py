@@ -106,11 +106,6 @@ def region(picture, rect):
     return [picture.pixel(x + i, y + j) for j in range(h) for i in range(w)]
 
 
-def title_icon_is_blank(window):
-    """Whether the window's title bar carries no icon."""
-    return window.title_icon_is_blank()
-
-
 def check_layout(session, client, n, labels_shown):
     """The picture of an N x N board: frame, white ground, tiles, arrows and optionally the hint labels."""
     for band in ((0, 0, CLIENT, 20), (0, CLIENT - 20, CLIENT, 20), (0, 0, 20, CLIENT), (CLIENT - 20, 0, 20, CLIENT)):
