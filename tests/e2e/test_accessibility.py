@@ -282,9 +282,9 @@ def press_changes_nothing(game, what):
         raise Failure(f"a press {what} was told as a change: {renamed}")
 
 
-def test(binary):
+def test(binary, desktop="xvfb"):
     game = Game()
-    session = Session(binary, "accessibility", before_app=game.listen)
+    session = Session(binary, "accessibility", desktop, before_app=game.listen)
     try:
         with session:
             try:

@@ -31,8 +31,8 @@ def check_lean(session, after, threads=True):
     session.check(POOL_THREAD not in names, f"no thread pool started after {after}, but threads {names}")
 
 
-def test(binary):
-    with Session(binary, "lean") as session:
+def test(binary, desktop="xvfb"):
+    with Session(binary, "lean", desktop) as session:
         main = MainWindow(session)
         templates = main.learn(4, main.still_client("the first picture"))
         check_lean(session, "the first picture")
@@ -45,7 +45,7 @@ def test(binary):
             session.wait_still(session.screen_image, what=f"menu {index} closed")
         check_lean(session, "opening the menus")
 
-        main.key("F2")
+        session.key("F2")
         main.wait_deal(4, templates, "a game")
         main.click_arrow(4, "left", 0)
         main.key("F2")
