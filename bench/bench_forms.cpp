@@ -28,23 +28,36 @@ BENCHMARK_CAPTURE(BM_ParseForm, TMainForm, "TMainForm")->Name("ParseFormText/TMa
 BENCHMARK_CAPTURE(BM_ParseForm, TAboutForm, "TAboutForm")->Name("ParseFormText/TAboutForm");
 BENCHMARK_CAPTURE(BM_ParseForm, THelpForm, "THelpForm")->Name("ParseFormText/THelpForm");
 
-// What CreateForm does before OnCreate: the window, its components and its pictures built
-// from the resource; the window is destroyed again within the measure.
-template <class Form> void BM_ReadForm(benchmark::State& state) {
+// What CreateForm does before OnCreate: the components built from the resource; with
+// `widgets`, also the window and its widgets, as the first showing makes them. All of it is
+// destroyed again within the measure.
+template <class Form, bool widgets> void BM_ReadForm(benchmark::State& state) {
     for (auto _ : state) {
         Form form(Application);
         form.ReadFormResource();
+        if constexpr (widgets) {
+            form.CreateWidgets();
+        }
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ReadForm<TMainForm>)
+BENCHMARK(BM_ReadForm<TMainForm, false>)
     ->Name("ReadFormResource/TMainForm")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<TAboutForm>)
+BENCHMARK(BM_ReadForm<TAboutForm, false>)
     ->Name("ReadFormResource/TAboutForm")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<THelpForm>)
+BENCHMARK(BM_ReadForm<THelpForm, false>)
     ->Name("ReadFormResource/THelpForm")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadForm<TMainForm, true>)
+    ->Name("ReadFormResource+CreateWidgets/TMainForm")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadForm<TAboutForm, true>)
+    ->Name("ReadFormResource+CreateWidgets/TAboutForm")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadForm<THelpForm, true>)
+    ->Name("ReadFormResource+CreateWidgets/THelpForm")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadBitmap(benchmark::State& state, std::string_view name) {

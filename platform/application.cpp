@@ -75,11 +75,16 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ReadAndCreate(TForm& form) {
-    if (!mainForm_) {
+    const bool main = !mainForm_;
+    if (main) {
         mainForm_ = &form;
-        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
     }
     form.ReadFormResource();
+    if (main) {
+        // The main window is on screen from the start, so its widgets are made at once; the
+        // other forms make theirs when first shown.
+        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
+    }
     form.DoCreate();
 }
 

@@ -8,11 +8,14 @@
 
 #include <QPushButton>
 
-TButton::TButton(TComponent* Owner)
-    : TControl(Owner, new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
+TButton::TButton(TComponent* Owner) : TControl(Owner) {}
+
+QWidget* TButton::CreateWidget() {
+    auto* button = new QPushButton(QString::fromStdString(caption_));
     // Outside a QDialog, Qt only lets Enter press a focused button that is auto-default.
-    button_->setAutoDefault(true);
-    QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
+    button->setAutoDefault(true);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+    return button;
 }
 
 void TButton::Click() {
@@ -29,7 +32,7 @@ void TButton::Click() {
 bool TButton::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
-        button_->setText(QString::fromStdString(AsString(property)));
+        caption_ = AsString(property);
     } else if (key == "ModalResult") {
         ModalResult = AsInt(property);
     } else if (key == "OnClick") {

@@ -4,7 +4,7 @@
 
 #include "platform/control.h"
 
-class QPushButton;
+#include <string>
 
 class TButton : public TControl {
 public:
@@ -16,6 +16,9 @@ public:
 
     bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
+protected:
+    QWidget* CreateWidget() override;
+
 private:
-    QPushButton* button_;
+    std::string caption_;
 };

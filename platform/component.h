@@ -32,6 +32,9 @@ public:
     virtual void Loaded() {}
 
     TComponent* FindComponent(const std::string& name) const;
+    // The components this one owns, in the order they were created.
+    int ComponentCount() const { return static_cast<int>(owned_.size()); }
+    TComponent* Components(int index) const { return owned_[static_cast<size_t>(index)].get(); }
 
 protected:
     // Frees the owned components now, before a derived destructor tears down what they use.

@@ -6,66 +6,75 @@
 
 #include <QWidget>
 
-TControl::TControl(TComponent* Owner, QWidget* widget) : TComponent(Owner), widget_(widget) {}
+TControl::TControl(TComponent* Owner) : TComponent(Owner) {}
 
 TControl::~TControl() {
     delete widget_;
 }
 
 int TControl::Left() const {
-    return widget_->x();
+    return widget_ ? widget_->x() : bounds_.x();
 }
 int TControl::Top() const {
-    return widget_->y();
+    return widget_ ? widget_->y() : bounds_.y();
 }
 int TControl::Width() const {
-    return widget_->width();
+    return widget_ ? widget_->width() : bounds_.width();
 }
 int TControl::Height() const {
-    return widget_->height();
+    return widget_ ? widget_->height() : bounds_.height();
 }
 
 void TControl::SetVisible(bool visible) {
+    // A control that is hidden needs no widget yet; one that is shown does, made as it was.
+    if (visible || widget_) {
+        Widget()->setVisible(visible);
+    }
     visible_ = visible;
-    widget_->setVisible(visible);
+}
+
+QWidget* TControl::Widget() const {
+    if (!widget_) {
+        // A form is its own owning form; its controls are created with it as their owner.
+        auto* form = dynamic_cast<TOwningForm*>(const_cast<TControl*>(this));
+        if (!form) {
+            form = OwningForm();
+        }
+        if (form) {
+            form->CreateWidgets();
+        }
+    }
+    return widget_;
 }
 
 bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
-    QRect geometry = widget_->geometry();
     if (key == "Left") {
-        geometry.moveLeft(AsInt(property));
+        bounds_.moveLeft(AsInt(property));
     } else if (key == "Top") {
-        geometry.moveTop(AsInt(property));
+        bounds_.moveTop(AsInt(property));
     } else if (key == "Width") {
-        geometry.setWidth(AsInt(property));
+        bounds_.setWidth(AsInt(property));
     } else if (key == "Height") {
-        geometry.setHeight(AsInt(property));
+        bounds_.setHeight(AsInt(property));
     } else if (key == "Visible") {
         visible_ = AsBool(property);
-        return true;
     } else if (key == "Align") {
         align_ = static_cast<TAlign>(AsEnum(property, {"alNone", "alTop", "alClient"}));
-        return true;
     } else if (key == "TabOrder") {
         AsInt(property); // the order of the form resource is the tab order already
-        return true;
-    } else if (Font.SetProperty(property)) {
-        return true;
-    } else {
+    } else if (!Font.SetProperty(property)) {
         return TComponent::SetProperty(property, handlers);
     }
-    widget_->setGeometry(geometry);
     return true;
 }
 
 bool TControl::InsertChild(TComponent* child) {
     auto* control = dynamic_cast<TControl*>(child);
-    if (!control || !ContainerWidget()) {
+    if (!control) {
         return false;
     }
     control->parent_ = this;
-    control->widget_->setParent(ContainerWidget());
     return true;
 }
 
@@ -73,7 +82,16 @@ TOwningForm* TControl::OwningForm() const {
     return dynamic_cast<TOwningForm*>(Owner());
 }
 
-void TControl::Loaded() {
+void TControl::MakeWidget() {
+    widget_ = CreateWidget();
+    // Made in the order of the form resource, the widgets are in its tab order too.
+    if (parent_) {
+        widget_->setParent(parent_->ContainerWidget());
+        widget_->setGeometry(bounds_);
+    }
+}
+
+void TControl::WidgetCreated() {
     FontChanged();
     ApplyAlign();
     widget_->setVisible(visible_);

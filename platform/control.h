@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A component with a place on screen: a Qt widget positioned in its parent's client area.
+// A component with a place on screen, shown by a Qt widget in its parent's client area.
 #pragma once
 
 #include "platform/component.h"
 #include "platform/font.h"
+
+#include <QRect>
 
 class QWidget;
 
@@ -19,11 +21,16 @@ public:
     virtual bool InPaint() const = 0;
     // The window system exposed part of the form: its OnPaint redraws it.
     virtual void HandlePaint() = 0;
+    // Makes the widgets of the form and of every control on it, unless they are made already.
+    virtual void CreateWidgets() = 0;
 
 protected:
     ~TOwningForm() = default;
 };
 
+// A control keeps the settings its form resource gives it and makes its Qt widget from them
+// when its form makes its widgets: when the form is first shown, or a widget of it is first
+// asked for. A window that never opens costs no widgets.
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -39,26 +46,36 @@ public:
 
     bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
     bool InsertChild(TComponent* child) override;
-    void Loaded() override;
 
-    // The widget that shows this control; children are placed inside ContainerWidget().
-    QWidget* Widget() const { return widget_; }
-    virtual QWidget* ContainerWidget() const { return widget_; }
+    // The widget that shows this control, made with its form's widgets if not made yet;
+    // children are placed inside ContainerWidget().
+    QWidget* Widget() const;
+    virtual QWidget* ContainerWidget() const { return Widget(); }
     TControl* Parent() const { return parent_; }
     // The form this control was created on, or null for a form itself.
     TOwningForm* OwningForm() const;
 
 protected:
-    // `widget` becomes this control's, created by the derived class for its kind of control.
-    TControl(TComponent* Owner, QWidget* widget);
+    explicit TControl(TComponent* Owner);
+    // Makes this control's widget from its settings, for the form to place.
+    virtual QWidget* CreateWidget() = 0;
+    // The widget is made and in its container, every control of the form has its own: the
+    // font, the size that depends on the content, the place by Align and the visibility now.
+    virtual void WidgetCreated();
     // The font changed or the control was placed: derived classes re-measure here.
     virtual void FontChanged();
+    bool HasWidget() const { return widget_ != nullptr; }
+
+private:
+    friend class TForm;
+    // Makes the widget and puts it in its parent's container at its designed place.
+    void MakeWidget();
     // Places the control by Align inside its parent's container.
     void ApplyAlign();
 
-private:
-    QWidget* widget_; // deleted with the control; its children go first
+    QWidget* widget_ = nullptr; // deleted with the control; its children go first
     TControl* parent_ = nullptr;
+    QRect bounds_;
     TAlign align_ = alNone;
     bool visible_ = true;
 };

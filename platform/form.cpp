@@ -25,8 +25,7 @@ TForm* ActiveForm = nullptr;
 } // namespace
 
 TForm::TForm(TComponent* Owner, std::string className)
-    : TControl(Owner, new FormWindow(*this)), className_(std::move(className)),
-      window_(static_cast<FormWindow*>(Widget())) {
+    : TControl(Owner), className_(std::move(className)) {
     SetVisible(false);
 }
 
@@ -38,20 +37,39 @@ TForm::~TForm() {
     DestroyComponents();
 }
 
+FormWindow& TForm::Window() const {
+    Widget();
+    return *window_;
+}
+
 int TForm::ClientWidth() const {
-    return window_->Client()->width();
+    return Window().Client()->width();
 }
 int TForm::ClientHeight() const {
-    return window_->Client()->height();
+    return Window().Client()->height();
 }
 
 void TForm::SetClientWidth(int width) {
-    window_->Client()->setFixedWidth(width);
-    FitWindowToClient();
+    clientSize_.setWidth(width);
+    if (window_) {
+        ApplyClientSize();
+    }
 }
 
 void TForm::SetClientHeight(int height) {
-    window_->Client()->setFixedHeight(height);
+    clientSize_.setHeight(height);
+    if (window_) {
+        ApplyClientSize();
+    }
+}
+
+void TForm::ApplyClientSize() {
+    if (clientSize_.width() >= 0) {
+        window_->Client()->setFixedWidth(clientSize_.width());
+    }
+    if (clientSize_.height() >= 0) {
+        window_->Client()->setFixedHeight(clientSize_.height());
+    }
     FitWindowToClient();
 }
 
@@ -94,7 +112,6 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
-        window_->setWindowTitle(QString::fromStdString(caption_));
     } else if (key == "ClientWidth") {
         SetClientWidth(AsInt(property));
     } else if (key == "ClientHeight") {
@@ -111,9 +128,7 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
     } else if (key == "Position") {
         position_ = static_cast<TPosition>(AsEnum(property, {"poDesigned", "poScreenCenter"}));
     } else if (key == "Color") {
-        QPalette palette = window_->Client()->palette();
-        palette.setColor(QPalette::Window, ToQColor(AsColor(property)));
-        window_->Client()->setPalette(palette);
+        color_ = AsColor(property);
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
@@ -140,23 +155,63 @@ bool TForm::InsertChild(TComponent* child) {
 }
 
 QWidget* TForm::ContainerWidget() const {
-    return window_->Client();
+    return Window().Client();
 }
 
 void TForm::Loaded() {
-    FontChanged();
     if (!menuName_.empty()) {
-        const auto* menu = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
-        if (!menu) {
+        menu_ = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
+        if (!menu_) {
             throw FormValueError("нет меню " + menuName_);
         }
-        window_->SetMenuBar(menu->MenuBar());
-        for (QAction* action : menu->AllActions()) {
+    }
+}
+
+void TForm::CreateWidgets() {
+    if (window_) {
+        return;
+    }
+    std::vector<TControl*> controls;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
+            controls.push_back(control);
+        }
+    }
+    // In the order of the form resource, parents before what they hold; every widget is made
+    // before any is finished, and the window last, around its finished client area.
+    MakeWidget();
+    for (TControl* control : controls) {
+        control->MakeWidget();
+    }
+    for (TControl* control : controls) {
+        control->WidgetCreated();
+    }
+    WidgetCreated();
+}
+
+QWidget* TForm::CreateWidget() {
+    window_ = new FormWindow(*this);
+    window_->setWindowTitle(QString::fromStdString(caption_));
+    if (color_) {
+        QPalette palette = window_->Client()->palette();
+        palette.setColor(QPalette::Window, ToQColor(*color_));
+        window_->Client()->setPalette(palette);
+    }
+    ApplyClientSize();
+    return window_;
+}
+
+void TForm::WidgetCreated() {
+    FontChanged();
+    if (menu_) {
+        window_->SetMenuBar(menu_->MenuBar());
+        for (QAction* action : menu_->AllActions()) {
             window_->addAction(action);
         }
     }
     ApplyWindowFrame();
     FitWindowToClient();
+    window_->setVisible(Visible());
 }
 
 void TForm::ApplyWindowFrame() {
@@ -178,23 +233,24 @@ void TForm::ApplyWindowFrame() {
 }
 
 void TForm::Show() {
+    FormWindow& window = Window();
     if (!shownBefore_) {
-        if (QWidget* main = velmo_platform::MainWindow(); main && main != window_) {
-            velmo_platform::SetTransientOwner(window_, main);
+        if (QWidget* main = velmo_platform::MainWindow(); main && main != &window) {
+            velmo_platform::SetTransientOwner(&window, main);
         }
         if (position_ == poScreenCenter) {
-            velmo_platform::CentreOnScreen(window_);
+            velmo_platform::CentreOnScreen(&window);
         }
     }
     shownBefore_ = true;
     SetVisible(true);
-    window_->raise();
-    window_->activateWindow();
+    window.raise();
+    window.activateWindow();
 }
 
 TModalResult TForm::ShowModal() {
     return modal_.Run(
-        window_, [this] { Show(); }, [this] { SetVisible(false); });
+        &Window(), [this] { Show(); }, [this] { SetVisible(false); });
 }
 
 void TForm::SetModalResult(TModalResult result) {

@@ -7,13 +7,18 @@
 #include "platform/handler_table.h"
 #include "platform/modal_loop.h"
 
+#include <QSize>
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace velmo_platform {
 class FormWindow;
 }
+
+class TMainMenu;
 
 enum TBorderStyle { bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
@@ -52,6 +57,7 @@ public:
     bool InsertChild(TComponent* child) override;
     QWidget* ContainerWidget() const override;
     void Loaded() override;
+    void CreateWidgets() override;
 
     // The window system's events, as the window passes them on.
     void HandleShow() override;
@@ -93,20 +99,29 @@ protected:
         };
     }
 
+    QWidget* CreateWidget() override;
+    void WidgetCreated() override;
+
 private:
+    // The window, made with the form's widgets if not made yet.
+    velmo_platform::FormWindow& Window() const;
+    void ApplyClientSize();
     void ApplyWindowFrame();
     void FitWindowToClient();
 
     std::string className_;
-    velmo_platform::FormWindow* window_;
+    velmo_platform::FormWindow* window_ = nullptr;
     THandlerTable handlers_;
     std::map<std::string, std::function<bool(TComponent*)>, std::less<>> fields_;
     std::string caption_;
+    QSize clientSize_{-1, -1}; // -1: as the window's layout makes it
+    std::optional<TColor> color_;
     TBorderStyle borderStyle_ = bsSizeable;
     bool minimizeBox_ = true;
     bool maximizeBox_ = true;
     TPosition position_ = poDesigned;
     std::string menuName_;
+    const TMainMenu* menu_ = nullptr;
     bool shownBefore_ = false;
     bool inPaint_ = false;
     velmo_platform::ModalLoop modal_;

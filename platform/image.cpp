@@ -7,20 +7,32 @@
 #include "platform/picture_widget.h"
 #include "platform/resources.h"
 
-TImage::TImage(TComponent* Owner)
-    : TControl(Owner, new velmo_platform::PictureWidget(
-                          [this] { return OwningForm(); },
-                          [this](TMouseButton button, TShiftState shift, int x, int y) {
-                              if (OnMouseDown) {
-                                  OnMouseDown(this, button, shift, x, y);
-                              }
-                          })),
-      picture_(static_cast<velmo_platform::PictureWidget*>(Widget())) {}
+TImage::TImage(TComponent* Owner) : TControl(Owner) {}
 
 TImage::~TImage() = default;
 
+QWidget* TImage::CreateWidget() {
+    picture_ = new velmo_platform::PictureWidget(
+        [this] { return OwningForm(); },
+        [this](TMouseButton button, TShiftState shift, int x, int y) {
+            if (OnMouseDown) {
+                OnMouseDown(this, button, shift, x, y);
+            }
+        });
+    if (!resourceName_.empty()) {
+        // The bytes are not read until the picture is first shown, which a dialog may never be.
+        picture_->SetPendingPicture([name = resourceName_] {
+            TBitmap bitmap;
+            bitmap.LoadFromResourceName(name);
+            return bitmap.Pixels();
+        });
+    }
+    return picture_;
+}
+
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
+        Widget();
         QImage& picture = picture_->Picture();
         if (picture.isNull()) {
             // Like a blank sheet: a picture of the control's size to draw on.
@@ -48,19 +60,14 @@ bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& han
 }
 
 void TImage::LoadPicture(const std::string& resourceName) {
-    // A missing resource is a fault of the form, found as it is read. The bytes are not read
-    // until the picture is first shown, which a dialog may never be.
+    // A missing resource is a fault of the form, found as it is read.
     RequireResource("bitmaps", resourceName);
-    picture_->SetPendingPicture([resourceName] {
-        TBitmap bitmap;
-        bitmap.LoadFromResourceName(resourceName);
-        return bitmap.Pixels();
-    });
+    resourceName_ = resourceName;
 }
 
-void TImage::Loaded() {
+void TImage::WidgetCreated() {
     if (AutoSize) {
         picture_->FitToPicture();
     }
-    TControl::Loaded();
+    TControl::WidgetCreated();
 }

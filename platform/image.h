@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 
 #include <memory>
+#include <string>
 
 namespace velmo_platform {
 class PictureWidget;
@@ -22,11 +23,15 @@ public:
     bool AutoSize = false;
 
     bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
-    void Loaded() override;
+
+protected:
+    QWidget* CreateWidget() override;
+    void WidgetCreated() override;
 
 private:
     void LoadPicture(const std::string& resourceName);
 
-    velmo_platform::PictureWidget* picture_;
+    std::string resourceName_;
+    velmo_platform::PictureWidget* picture_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -35,24 +35,29 @@ private:
 
 } // namespace velmo_platform
 
-TLabel::TLabel(TComponent* Owner)
-    : TControl(Owner, new velmo_platform::LabelWidget),
-      label_(static_cast<velmo_platform::LabelWidget*>(Widget())) {
+TLabel::TLabel(TComponent* Owner) : TControl(Owner) {}
+
+QWidget* TLabel::CreateWidget() {
+    label_ = new velmo_platform::LabelWidget;
     label_->setTextFormat(Qt::PlainText);
     label_->setContentsMargins(0, 0, 0, 0);
     label_->setIndent(0);
+    label_->setText(QString::fromStdString(caption_));
+    if (color_) {
+        QPalette palette = label_->palette();
+        palette.setColor(QPalette::Window, ToQColor(*color_));
+        label_->setPalette(palette);
+        label_->setAutoFillBackground(true);
+    }
+    return label_;
 }
 
 bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
-        label_->setText(QString::fromStdString(caption_));
     } else if (key == "Color") {
-        QPalette palette = label_->palette();
-        palette.setColor(QPalette::Window, ToQColor(AsColor(property)));
-        label_->setPalette(palette);
-        label_->setAutoFillBackground(true);
+        color_ = AsColor(property);
     } else if (key == "AutoSize") {
         autoSize_ = AsBool(property);
     } else {

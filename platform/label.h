@@ -4,6 +4,9 @@
 
 #include "platform/control.h"
 
+#include <optional>
+#include <string>
+
 namespace velmo_platform {
 class LabelWidget;
 }
@@ -16,10 +19,12 @@ public:
     bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
 protected:
+    QWidget* CreateWidget() override;
     void FontChanged() override;
 
 private:
-    velmo_platform::LabelWidget* label_;
+    velmo_platform::LabelWidget* label_ = nullptr;
     std::string caption_;
+    std::optional<TColor> color_;
     bool autoSize_ = true;
 };

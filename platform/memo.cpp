@@ -53,14 +53,18 @@ protected:
 
 } // namespace velmo_platform
 
-TMemo::TMemo(TComponent* Owner)
-    : TControl(Owner, new velmo_platform::MemoFrame(*this)),
-      frame_(static_cast<velmo_platform::MemoFrame*>(Widget())) {}
+TMemo::TMemo(TComponent* Owner) : TControl(Owner) {}
+
+QWidget* TMemo::CreateWidget() {
+    frame_ = new velmo_platform::MemoFrame(*this);
+    return frame_;
+}
 
 QPlainTextEdit* TMemo::Editor() {
     if (editor_) {
         return editor_;
     }
+    Widget();
     editor_ = new velmo_platform::MemoEditor(frame_);
     editor_->setGeometry(frame_->rect());
     editor_->setTabChangesFocus(true);

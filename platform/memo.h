@@ -23,8 +23,11 @@ public:
     // a large piece of code that a start showing only the board need not page in.
     QPlainTextEdit* Editor();
 
+protected:
+    QWidget* CreateWidget() override;
+
 private:
-    velmo_platform::MemoFrame* frame_;
+    velmo_platform::MemoFrame* frame_ = nullptr;
     QPlainTextEdit* editor_ = nullptr;
     std::vector<std::string> lines_;
     bool readOnly_ = false;

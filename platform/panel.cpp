@@ -6,23 +6,25 @@
 
 #include <QFrame>
 
-TPanel::TPanel(TComponent* Owner)
-    : TControl(Owner, new QFrame), frame_(static_cast<QFrame*>(Widget())) {
-    frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame_->setLineWidth(1);
-    frame_->setAutoFillBackground(true);
-    frame_->setBackgroundRole(QPalette::Button);
-    frame_->setFocusPolicy(Qt::NoFocus);
+TPanel::TPanel(TComponent* Owner) : TControl(Owner) {}
+
+QWidget* TPanel::CreateWidget() {
+    auto* frame = new QFrame;
+    frame->setFrameShadow(bevelOuter_ == bvLowered ? QFrame::Sunken : QFrame::Raised);
+    frame->setFrameShape(bevelOuter_ == bvNone ? QFrame::NoFrame : QFrame::Panel);
+    frame->setLineWidth(bevelWidth_);
+    frame->setAutoFillBackground(true);
+    frame->setBackgroundRole(QPalette::Button);
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
 }
 
 bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "BevelOuter") {
-        const int bevel = AsEnum(property, {"bvNone", "bvLowered", "bvRaised"});
-        frame_->setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
-        frame_->setFrameShape(bevel == 0 ? QFrame::NoFrame : QFrame::Panel);
+        bevelOuter_ = static_cast<Bevel>(AsEnum(property, {"bvNone", "bvLowered", "bvRaised"}));
     } else if (key == "BevelWidth") {
-        frame_->setLineWidth(AsInt(property));
+        bevelWidth_ = AsInt(property);
     } else if (key == "Caption") {
         // The panel only frames its picture; a caption would be drawn under it.
         if (!AsString(property).empty()) {

@@ -4,13 +4,17 @@
 
 #include "platform/control.h"
 
-class QFrame;
-
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* Owner);
     bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
+protected:
+    QWidget* CreateWidget() override;
+
 private:
-    QFrame* frame_;
+    enum Bevel { bvNone, bvLowered, bvRaised };
+
+    Bevel bevelOuter_ = bvRaised;
+    int bevelWidth_ = 1;
 };

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -76,6 +77,7 @@ class TestDialogs : public QObject {
 private slots:
     void init();
     void cleanup();
+    void dialogsMakeTheirWidgetsWhenFirstNeeded();
     void helpWindowIsBuiltFromItsResource();
     void helpTextHeadingsAndRules_data();
     void helpTextHeadingsAndRules();
@@ -105,6 +107,31 @@ void TestDialogs::init() {
 void TestDialogs::cleanup() {
     QCOMPARE(PendingAnswers(), 0);
     TakeShownBoxes();
+}
+
+void TestDialogs::dialogsMakeTheirWidgetsWhenFirstNeeded() {
+    // Runs first: at start only the main window and its menus have widgets, while both dialogs
+    // are read, with every component in place.
+    const auto widgetsOutsideMainWindow = [] {
+        QStringList names;
+        for (const QWidget* widget : QApplication::allWidgets()) {
+            if (widget->window() != MainForm->Widget() && !qobject_cast<const QMenu*>(widget)) {
+                names << QString::fromLatin1(widget->metaObject()->className());
+            }
+        }
+        return names;
+    };
+    QCOMPARE(widgetsOutsideMainWindow(), QStringList());
+    QCOMPARE(AboutForm->Label1->Caption(), std::string("Velmo"));
+    QVERIFY(!HelpForm->Memo->Lines().empty());
+    QCOMPARE(HelpForm->OK->ModalResult, mrOk);
+
+    // Asking for one widget makes the whole window, hidden until shown.
+    QVERIFY(!AboutForm->Button1->Widget()->isVisible());
+    QCOMPARE(AboutForm->Widget()->findChildren<QLabel*>().size(), 14);
+    QVERIFY(AboutForm->Image1->Widget()->parentWidget() == AboutForm->Panel1->Widget());
+    QVERIFY(!AboutForm->Widget()->isVisible());
+    QVERIFY(!widgetsOutsideMainWindow().isEmpty());
 }
 
 void TestDialogs::helpWindowIsBuiltFromItsResource() {
