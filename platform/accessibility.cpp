@@ -6,10 +6,16 @@
 #include "platform/form_window.h"
 
 #include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
 
 namespace velmo_platform {
 
 namespace {
+
+// Long enough for any bus that answers at all; a bus that does not answer delays the end only so
+// much.
+constexpr int PingTimeoutMs = 500;
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<FormWindow*>(object)) {
@@ -23,6 +29,19 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(AccessibleFor);
+}
+
+void SendPendingAccessibilityAnswers() {
+    // Qt's bridge names its connection to the accessibility bus "a11y". A connection sends its
+    // messages in order, so once the bus has answered a ping, every answer queued before it is out.
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) {
+        return;
+    }
+    bus.call(QDBusMessage::createMethodCall(
+                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                 QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+             QDBus::Block, PingTimeoutMs);
 }
 
 } // namespace velmo_platform

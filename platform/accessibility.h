@@ -8,4 +8,8 @@ namespace velmo_platform {
 // described, as tables. Qt asks only while an assistive technology listens.
 void InstallAccessibility();
 
+// Sends what Qt still owes the screen reader on the accessibility bus, such as the answer to its
+// press on the command that ends the program; for an end that skips Qt's own teardown.
+void SendPendingAccessibilityAnswers();
+
 } // namespace velmo_platform

@@ -51,6 +51,7 @@ TApplication::~TApplication() {
     // event thread waits for a read that never comes. Every window is gone and the game keeps
     // nothing to save, so there the program ends before that teardown, with main's status 0.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        velmo_platform::SendPendingAccessibilityAnswers();
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -215,9 +215,12 @@ class MainWindow:
 
     # --- menus and boxes --------------------------------------------------
 
-    def menu_items(self):
+    def menu_bar(self):
+        return self.shot().crop(0, 0, CLIENT, self.menu_height)
+
+    def menu_items(self, bar=None):
         """(left, right) pixel columns of the menu bar's captions, found by their dark text."""
-        bar = self.shot().crop(0, 0, CLIENT, self.menu_height)
+        bar = bar or self.menu_bar()
         dark = [any(max(bar.pixel(x, y)) < 100 for y in range(bar.height)) for x in range(bar.width)]
         items, start, gap = [], None, 0
         for x, is_dark in enumerate(dark + [False] * 8):
@@ -232,11 +235,12 @@ class MainWindow:
 
     def open_menu(self, index):
         """Clicks the menu bar's caption number index (0 first) and waits for its popup."""
-        items = self.session.wait_until(
-            lambda: (lambda found: found if len(found) > index else None)(self.menu_items()),
-            DRAW_SECONDS,
-            f"at least {index + 1} captions on the menu bar",
-        )
+        def captions():
+            # A window that has just closed may still cover the bar on screen for a frame or two.
+            found = self.menu_items(self.session.wait_still(self.menu_bar, what="the menu bar at rest"))
+            return found if len(found) > index else None
+
+        items = self.session.wait_until(captions, DRAW_SECONDS, f"at least {index + 1} captions on the menu bar")
         left, right = items[index]
         before = self.session.viewable_ids()
 
