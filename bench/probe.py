@@ -31,16 +31,27 @@ TARGETS = {"start": 1.05, "rss": 1.03, "dirty": 1.05}
 IMAGE_PLUGINS = ("/imageformats/",)
 
 
+def session_bus(session):
+    """A session bus of its own for each run, as every desktop has one. Without one, libdbus in the
+    bare window would start a bus through the X server, which costs it time and memory that no
+    player's desktop sees (and which the game never does)."""
+    path = os.path.join(session.runtime_dir, "bus")
+    address = f"unix:path={path}"
+    session.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={address}"], {})
+    session.wait_for(lambda: os.path.exists(path), PICTURE_SECONDS, "the session bus")
+    return {"DBUS_SESSION_BUS_ADDRESS": address}
+
+
 class TimedSession(Session):
     """A session that notes when the application was started, optionally under another platform theme."""
 
     def __init__(self, binary, name, theme=None):
-        super().__init__(binary, name)
+        super().__init__(binary, name, before_app=session_bus)
         self.theme = theme
         self.started = None
 
     def _start_app(self):
-        # The harness fixes the application's environment; the theme is the one thing added to it.
+        # The harness fixes the application's environment; a theme is added to it here.
         popen = subprocess.Popen
 
         def themed(args, env, **kwargs):

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 #include <cstdint>
 
 // 0x00BBGGRR, or one of the desktop's named colours, which follow the widget style.
@@ -15,3 +17,5 @@ constexpr TColor clWindow = 0x80000005;
 constexpr TColor clWindowText = 0x80000008;
 
 QColor ToQColor(TColor color);
+// What the widget's background is filled with, where it is filled.
+void SetBackgroundColor(QWidget& widget, TColor color);

@@ -27,10 +27,13 @@ int TControl::Height() const {
 
 void TControl::SetVisible(bool visible) {
     // A control that is hidden needs no widget yet; one that is shown does, made as it was.
-    if (visible || widget_) {
-        Widget()->setVisible(visible);
+    if (visible) {
+        Widget();
     }
     visible_ = visible;
+    if (widget_) {
+        widget_->setVisible(visible);
+    }
 }
 
 QWidget* TControl::Widget() const {

@@ -35,6 +35,8 @@ class TControl : public TComponent {
 public:
     ~TControl() override;
 
+    // The widget's place once the form has made its widgets (an Align or a label's text may
+    // have changed it); before that, the place the form resource gives.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -64,7 +66,6 @@ protected:
     virtual void WidgetCreated();
     // The font changed or the control was placed: derived classes re-measure here.
     virtual void FontChanged();
-    bool HasWidget() const { return widget_ != nullptr; }
 
 private:
     friend class TForm;

@@ -168,34 +168,33 @@ void TForm::Loaded() {
 }
 
 void TForm::CreateWidgets() {
-    if (window_) {
-        return;
+    const bool newWindow = !window_;
+    if (newWindow) {
+        MakeWidget();
     }
-    std::vector<TControl*> controls;
+    std::vector<TControl*> made;
     for (int i = 0; i < ComponentCount(); ++i) {
-        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
-            controls.push_back(control);
+        auto* control = dynamic_cast<TControl*>(Components(i));
+        if (control && !control->widget_) {
+            control->MakeWidget();
+            made.push_back(control);
         }
     }
     // In the order of the form resource, parents before what they hold; every widget is made
     // before any is finished, and the window last, around its finished client area.
-    MakeWidget();
-    for (TControl* control : controls) {
-        control->MakeWidget();
-    }
-    for (TControl* control : controls) {
+    for (TControl* control : made) {
         control->WidgetCreated();
     }
-    WidgetCreated();
+    if (newWindow) {
+        WidgetCreated();
+    }
 }
 
 QWidget* TForm::CreateWidget() {
     window_ = new FormWindow(*this);
     window_->setWindowTitle(QString::fromStdString(caption_));
     if (color_) {
-        QPalette palette = window_->Client()->palette();
-        palette.setColor(QPalette::Window, ToQColor(*color_));
-        window_->Client()->setPalette(palette);
+        SetBackgroundColor(*window_->Client(), *color_);
     }
     ApplyClientSize();
     return window_;
@@ -211,7 +210,8 @@ void TForm::WidgetCreated() {
     }
     ApplyWindowFrame();
     FitWindowToClient();
-    window_->setVisible(Visible());
+    // Only Show and ShowModal show a form's window, whatever its resource says.
+    window_->setVisible(false);
 }
 
 void TForm::ApplyWindowFrame() {

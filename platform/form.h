@@ -23,8 +23,6 @@ class TMainMenu;
 enum TBorderStyle { bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
-// The window's and the controls' interfaces come first: they are whole before TControl's
-// constructor is handed the window.
 class TForm : public velmo_platform::FormWindowEvents, public TOwningForm, public TControl {
 public:
     ~TForm() override;

@@ -2,50 +2,14 @@
 // Bitmap decoding and the canvas's raster operations on 32-bit pixels.
 #include "platform/graphics.h"
 
-#include "platform/builtin_reader.h"
+#include "platform/dib.h"
 #include "platform/exception.h"
 #include "platform/graphic_bytes.h"
 #include "platform/resources.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// Far beyond any picture of the game; keeps a hostile header from asking for gigabytes.
-constexpr int MaxBitmapEdge = 4096;
-
-// Qt's reader quietly returns a partial picture when an uncompressed bitmap's rows are cut
-// off; a sprite with missing rows must not pass for a good one.
-void CheckUncompressedLength(std::string_view origin, std::string_view bytes) {
-    constexpr std::size_t FileHeader = 14;
-    constexpr std::size_t InfoHeader = 40;
-    if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM") {
-        return; // left to the reader, which refuses it
-    }
-    constexpr std::uint32_t Uncompressed = 0;
-    if (LittleEndian(bytes, FileHeader + 16, 4) != Uncompressed) {
-        return;
-    }
-    const std::uint64_t pixelsAt = LittleEndian(bytes, 10, 4);
-    const auto width = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 4, 4));
-    const auto height = static_cast<std::int32_t>(LittleEndian(bytes, FileHeader + 8, 4));
-    const std::uint64_t bitsPerPixel = LittleEndian(bytes, FileHeader + 14, 2);
-    if (width <= 0 || width > MaxBitmapEdge || height == 0 || std::abs(height) > MaxBitmapEdge) {
-        return;
-    }
-    const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bitsPerPixel);
-    if (bytes.size() < pixelsAt + stride * static_cast<std::uint64_t>(std::abs(height))) {
-        InvalidGraphic(origin, "рисунок обрезан");
-    }
-}
-
-} // namespace
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
     const QByteArray bytes = LoadResource("bitmaps", name);
@@ -53,24 +17,15 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
 }
 
 void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
-    CheckUncompressedLength(origin, bytes);
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "BMP");
-    UseBuiltInDecoder(reader);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
+    constexpr std::size_t FileHeader = 14;
+    if (bytes.size() < FileHeader || bytes.substr(0, 2) != "BM") {
         InvalidGraphic(origin, "не точечный рисунок");
     }
-    if (size.width() > MaxBitmapEdge || size.height() > MaxBitmapEdge) {
-        InvalidGraphic(origin, "слишком большой рисунок");
+    const std::uint32_t pixelsAt = LittleEndian(bytes, 10, 4);
+    if (pixelsAt < FileHeader) {
+        InvalidGraphic(origin, "рисунок повреждён (начало точек)");
     }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        InvalidGraphic(origin, "рисунок повреждён (" + reader.errorString().toStdString() + ")");
-    }
-    pixels_ = image.convertToFormat(QImage::Format_RGB32);
+    pixels_ = DecodeDib(origin, bytes.substr(FileHeader), pixelsAt - FileHeader, DibRows::AsHeader);
 }
 
 TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)

@@ -1,30 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Icons decoded with Qt's built-in bitmap reader: an icon's picture is a bitmap without its
-// file header, followed by a one-bit mask. Qt's own icon reader is a plugin whose loading
-// (with its siblings) would cost every start more than the whole decoding does.
+// Icons: an icon's picture is a device-independent bitmap followed by a one-bit mask. Qt's own
+// icon reader is a plugin whose loading (with its siblings) would cost every start more than the
+// whole decoding does.
 #include "platform/icon.h"
 
-#include "platform/builtin_reader.h"
+#include "platform/dib.h"
 #include "platform/graphic_bytes.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
 #include <string>
-
-namespace {
-
-void PutLittleEndian(QByteArray& bytes, std::size_t at, std::uint32_t value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i, value >>= 8) {
-        bytes[static_cast<qsizetype>(at + i)] = static_cast<char>(value & 0xFF);
-    }
-}
-
-} // namespace
 
 QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
     constexpr std::size_t DirectorySize = 6 + 16;
@@ -61,22 +49,8 @@ QImage DecodeIcon(std::string_view origin, std::string_view bytes) {
         InvalidGraphic(origin, "значок обрезан");
     }
 
-    // The colour part as a bitmap file of its own, of the real height.
-    QByteArray file(14, '\0');
-    file.append(dib.data(), static_cast<qsizetype>(maskAt));
-    file[0] = 'B';
-    file[1] = 'M';
-    PutLittleEndian(file, 2, static_cast<std::uint32_t>(file.size()), 4);
-    PutLittleEndian(file, 10, static_cast<std::uint32_t>(14 + pixelsAt), 4);
-    PutLittleEndian(file, 14 + 8, static_cast<std::uint32_t>(height), 4);
-    QBuffer buffer(&file);
-    QImageReader reader(&buffer, "BMP");
-    UseBuiltInDecoder(reader);
-    QImage image = reader.read();
-    if (image.size() != QSize(width, height)) {
-        InvalidGraphic(origin, "значок повреждён");
-    }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    QImage image =
+        DecodeDib(origin, dib, pixelsAt, DibRows::WithMask).convertToFormat(QImage::Format_ARGB32);
 
     for (std::int32_t y = 0; y < height; ++y) {
         const std::string_view maskRow =

@@ -44,9 +44,7 @@ QWidget* TLabel::CreateWidget() {
     label_->setIndent(0);
     label_->setText(QString::fromStdString(caption_));
     if (color_) {
-        QPalette palette = label_->palette();
-        palette.setColor(QPalette::Window, ToQColor(*color_));
-        label_->setPalette(palette);
+        SetBackgroundColor(*label_, *color_);
         label_->setAutoFillBackground(true);
     }
     return label_;

@@ -6,30 +6,70 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace {
 
 // Fusion reads its icon files through QIcon::addFile, whose format probe loads every image
-// plugin. The menu bar asks for its overflow button's icon as it is made, so that icon is built
-// here from the same files: `stem` followed by each size the style has it in.
-QIcon IconFromFiles(const QString& stem) {
-    QIcon icon;
-    for (int size : {8, 16, 32}) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
-                                .arg(stem)
-                                .arg(size),
-                            "png");
-        UseBuiltInDecoder(reader);
-        const QImage image = reader.read();
-        if (!image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
-        }
+// plugin. The menu bar asks for its overflow button's icon as it is made, so that icon comes from
+// here instead: the same files, `stem` followed by each size the style has them in, read by the
+// built-in decoder only when the button is first drawn, which in a menu bar that never
+// overflows is never.
+class IconFromFiles : public QIconEngine {
+public:
+    explicit IconFromFiles(QString stem) : stem_(std::move(stem)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icon;
-}
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    // Qt carries the files in its own resources, so the icon has pictures without reading them.
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new IconFromFiles(*this); }
+
+private:
+    const QIcon& Icon() {
+        if (!read_) {
+            read_ = true;
+            for (int size : {8, 16, 32}) {
+                QImageReader reader(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
+                        .arg(stem_)
+                        .arg(size),
+                    "png");
+                UseBuiltInDecoder(reader);
+                const QImage image = reader.read();
+                if (!image.isNull()) {
+                    icon_.addPixmap(QPixmap::fromImage(image));
+                }
+            }
+        }
+        return icon_;
+    }
+
+    QString stem_;
+    bool read_ = false;
+    QIcon icon_;
+};
 
 class Style : public QProxyStyle {
 public:
@@ -40,12 +80,9 @@ public:
         if (icon == SP_ToolBarHorizontalExtensionButton) {
             const Qt::LayoutDirection direction =
                 option ? option->direction : QGuiApplication::layoutDirection();
-            const QIcon fromFiles =
-                IconFromFiles(direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
-                                                           : QStringLiteral("toolbar-ext-h-"));
-            if (!fromFiles.isNull()) {
-                return fromFiles;
-            }
+            return QIcon(new IconFromFiles(direction == Qt::RightToLeft
+                                               ? QStringLiteral("toolbar-ext-h-rtl-")
+                                               : QStringLiteral("toolbar-ext-h-")));
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }

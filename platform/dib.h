@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// Device-independent bitmaps, the pictures inside bitmap files and icons, decoded straight to
+// the canvas's 32-bit pixels. Qt's own reader scans the image plugins' folder the first time it
+// is used, which costs a start more than decoding every picture of the game does.
+#pragma once
+
+#include <QImage>
+
+#include <cstddef>
+#include <string_view>
+
+// Where the header's height counts rows that are not part of the picture.
+enum class DibRows {
+    AsHeader, // a bitmap file: every row, top-down when the height is negative
+    WithMask, // an icon: the header counts the mask's rows too, which follow the picture's
+};
+
+// `dib` begins with the info header, which the colour table follows; the pixel rows begin at
+// `pixelsAt`, counted from the start of `dib`. Uncompressed pictures of 1, 4, 8, 24 and 32 bits
+// a pixel, at most 4096 pixels a side; anything else raises EInvalidGraphic naming `origin`.
+QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixelsAt, DibRows rows);
