@@ -98,6 +98,9 @@ void TForm::ReadFormResource() {
                                 "в форме нет компонента " + name + " нужного класса");
         }
     }
+    // A form is read once; its events hold their handlers now, its fields their components.
+    fields_.clear();
+    handlers_ = THandlerTable();
 }
 
 void TForm::DoCreate() {

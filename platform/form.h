@@ -45,7 +45,7 @@ public:
     TModalResult ModalResult() const { return modal_.Result(); }
     void SetModalResult(TModalResult result) override;
 
-    // Reads the form resource named after the class and builds the components it lists.
+    // Reads the form resource named after the class and builds the components it lists; once.
     void ReadFormResource();
     // Runs OnCreate as the application creates the form; what it raises is shown, not passed.
     void DoCreate();

@@ -1,42 +1,51 @@
 // SPDX-License-Identifier: MIT
-// Case-insensitive lookup of the embedded resources, one directory listing per kind.
+// Case-insensitive lookup of the embedded resources, one folder listing per kind.
 #include "platform/resources.h"
 
 #include "platform/exception.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QResource>
+#include <QStringList>
 
 #include <map>
 
 namespace {
 
-struct ResourceEntry {
-    QString path;
-    std::string fileName;
+// A folder of the program's resources. QResource lists a folder for Qt's own file engine only;
+// QDir's listing of it would build a file-information object for every entry.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
 };
 
-using KindIndex = std::map<QString, ResourceEntry>;
-
-const KindIndex& IndexOf(std::string_view kind) {
-    static std::map<std::string, KindIndex, std::less<>> indexes;
-    auto found = indexes.find(kind);
-    if (found != indexes.end()) {
-        return found->second;
-    }
-    KindIndex& index = indexes[std::string(kind)];
-    const QDir dir(QStringLiteral(":/") + QString::fromUtf8(kind.data(), kind.size()));
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files)) {
-        index[info.completeBaseName().toUpper()] = {info.filePath(), info.fileName().toStdString()};
-    }
-    return index;
+QString FolderOf(std::string_view kind) {
+    return QStringLiteral(":/") +
+           QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()));
 }
 
-const ResourceEntry* Find(std::string_view kind, std::string_view name) {
-    const KindIndex& index = IndexOf(kind);
-    auto found = index.find(QString::fromUtf8(name.data(), name.size()).toUpper());
-    return found == index.end() ? nullptr : &found->second;
+// The file names in the folder of each kind, listed once.
+const QStringList& FilesOf(std::string_view kind) {
+    static std::map<std::string, QStringList, std::less<>> folders;
+    auto found = folders.find(kind);
+    if (found == folders.end()) {
+        found = folders.emplace(std::string(kind), ResourceFolder(FolderOf(kind)).children()).first;
+    }
+    return found->second;
+}
+
+// The file of that kind named `name` with any extension, letter case aside; null when none is.
+const QString* Find(std::string_view kind, std::string_view name) {
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (const QString& file : FilesOf(kind)) {
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        if (QStringView(file)
+                .left(dot < 0 ? file.size() : dot)
+                .compare(wanted, Qt::CaseInsensitive) == 0) {
+            return &file;
+        }
+    }
+    return nullptr;
 }
 
 [[noreturn]] void NotFound(std::string_view name) {
@@ -52,11 +61,11 @@ void RequireResource(std::string_view kind, std::string_view name) {
 }
 
 QByteArray LoadResource(std::string_view kind, std::string_view name) {
-    const ResourceEntry* entry = Find(kind, name);
-    if (!entry) {
+    const QString* file = Find(kind, name);
+    if (!file) {
         NotFound(name);
     }
-    const QResource resource(entry->path);
+    const QResource resource(FolderOf(kind) + QLatin1Char('/') + *file);
     if (!resource.isValid()) {
         NotFound(name);
     }
@@ -69,6 +78,6 @@ QByteArray LoadResource(std::string_view kind, std::string_view name) {
 }
 
 std::string ResourceFileName(std::string_view kind, std::string_view name) {
-    const ResourceEntry* entry = Find(kind, name);
-    return entry ? entry->fileName : std::string(name);
+    const QString* file = Find(kind, name);
+    return file ? file->toStdString() : std::string(name);
 }
