@@ -8,6 +8,7 @@
 #include <QList>
 #include <QTest>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,44 @@ QByteArray MakeBmp(int width, int height, const std::vector<QRgb>& pixels) {
             bytes[row + 3 * x] = static_cast<char>(qBlue(pixel));
             bytes[row + 3 * x + 1] = static_cast<char>(qGreen(pixel));
             bytes[row + 3 * x + 2] = static_cast<char>(qRed(pixel));
+        }
+    }
+    return bytes;
+}
+
+// A bitmap file of `bits` bits a pixel with a colour table of `table` (indexed depths) or the
+// colours themselves (24 and 32 bits); `values` are table indices or colours, top row first.
+// A negative `height` stores the rows top-down.
+QByteArray MakeAnyBmp(int width, int height, int bits, const std::vector<QRgb>& table,
+                      const std::vector<quint32>& values) {
+    const int rows = std::abs(height);
+    const int stride = (width * bits + 31) / 32 * 4;
+    const int pixelsAt = 54 + 4 * static_cast<int>(table.size());
+    QByteArray bytes(pixelsAt + stride * rows, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutLe(bytes, 2, bytes.size(), 4);
+    PutLe(bytes, 10, pixelsAt, 4);
+    PutLe(bytes, 14, 40, 4);
+    PutLe(bytes, 18, width, 4);
+    PutLe(bytes, 22, static_cast<quint32>(height), 4);
+    PutLe(bytes, 26, 1, 2);
+    PutLe(bytes, 28, bits, 2);
+    PutLe(bytes, 46, static_cast<quint32>(table.size()), 4);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        PutLe(bytes, 54 + 4 * static_cast<int>(i), table[i] & 0xFFFFFF, 4);
+    }
+    for (int y = 0; y < rows; ++y) {
+        const int row = pixelsAt + (height < 0 ? y : rows - 1 - y) * stride;
+        for (int x = 0; x < width; ++x) {
+            const quint32 value = values[y * width + x];
+            if (bits >= 24) {
+                PutLe(bytes, row + x * bits / 8, value & 0xFFFFFF, 3);
+            } else {
+                const int bit = x * bits;
+                const int shift = 8 - bits - bit % 8;
+                bytes[row + bit / 8] = static_cast<char>(bytes[row + bit / 8] | (value << shift));
+            }
         }
     }
     return bytes;
@@ -87,6 +126,8 @@ private slots:
     void drawClipsAtThePictureEdges_data();
     void drawClipsAtThePictureEdges();
     void drawKeepsTheBitmapUpright();
+    void decodesEveryDepth_data();
+    void decodesEveryDepth();
     void fillRectLeavesRightAndBottomEdges_data();
     void fillRectLeavesRightAndBottomEdges();
     void fillRectUsesTheBrushColour_data();
@@ -172,6 +213,52 @@ void TestGraphics::drawKeepsTheBitmapUpright() {
     QCOMPARE(picture.pixel(0, 2) & 0xFFFFFF, 0x0D0E0Fu);
     QCOMPARE(picture.pixel(1, 2) & 0xFFFFFF, 0x101112u);
     QCOMPARE(picture.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+void TestGraphics::decodesEveryDepth_data() {
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("height"); // negative: rows stored top-down
+    QTest::addColumn<std::vector<QRgb>>("table");
+    QTest::addColumn<std::vector<quint32>>("values"); // 3 x 2, top row first
+    QTest::addColumn<std::vector<QRgb>>("expected");
+
+    const std::vector<QRgb> two = {0x000000, 0xFFFFFF};
+    const std::vector<QRgb> four = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
+    QTest::newRow("1 bit") << 1 << 2 << two << std::vector<quint32>{1, 0, 1, 0, 1, 1}
+                           << std::vector<QRgb>{0xFFFFFF, 0x000000, 0xFFFFFF,
+                                                0x000000, 0xFFFFFF, 0xFFFFFF};
+    QTest::newRow("4 bits, short table")
+        << 4 << 2 << four << std::vector<quint32>{3, 2, 1, 0, 15, 3}
+        << std::vector<QRgb>{0xA0B0C0, 0x708090, 0x405060, 0x102030, 0x000000, 0xA0B0C0};
+    QTest::newRow("8 bits, top-down")
+        << 8 << -2 << four << std::vector<quint32>{0, 1, 2, 3, 2, 1}
+        << std::vector<QRgb>{0x102030, 0x405060, 0x708090, 0xA0B0C0, 0x708090, 0x405060};
+    const std::vector<quint32> colours = {0x010203, 0x040506, 0x070809,
+                                          0x0A0B0C, 0x0D0E0F, 0x101112};
+    QTest::newRow("24 bits, top-down") << 24 << -2 << std::vector<QRgb>{} << colours
+                                       << std::vector<QRgb>(colours.begin(), colours.end());
+    QTest::newRow("32 bits") << 32 << 2 << std::vector<QRgb>{} << colours
+                             << std::vector<QRgb>(colours.begin(), colours.end());
+}
+
+void TestGraphics::decodesEveryDepth() {
+    QFETCH(int, bits);
+    QFETCH(int, height);
+    QFETCH(std::vector<QRgb>, table);
+    QFETCH(std::vector<quint32>, values);
+    QFETCH(std::vector<QRgb>, expected);
+
+    const QByteArray bytes = MakeAnyBmp(3, height, bits, table, values);
+    TBitmap bitmap;
+    bitmap.LoadFromBytes("depth.bmp", std::string_view(bytes.constData(), bytes.size()));
+
+    QCOMPARE(bitmap.Pixels().format(), QImage::Format_RGB32);
+    QCOMPARE(bitmap.Pixels().size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            QCOMPARE(bitmap.Pixels().pixel(x, y), expected[y * 3 + x] | 0xFF000000u);
+        }
+    }
 }
 
 void TestGraphics::fillRectLeavesRightAndBottomEdges_data() {
@@ -265,6 +352,8 @@ void TestGraphics::malformedBytesAreRejected_data() {
     PutLe(zeroWidth, 18, 0, 4);
     QByteArray badDepth = good;
     PutLe(badDepth, 28, 7, 2);
+    QByteArray compressed = good;
+    PutLe(compressed, 30, 1, 4);
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated file header") << good.left(10);
@@ -274,6 +363,7 @@ void TestGraphics::malformedBytesAreRejected_data() {
     QTest::newRow("absurd height") << absurdHeight;
     QTest::newRow("zero width") << zeroWidth;
     QTest::newRow("unknown bit depth") << badDepth;
+    QTest::newRow("compressed pixels") << compressed;
     QTest::newRow("cut-off pixel array") << good.left(54 + 12 * 2);
     QTest::newRow("no pixels at all") << good.left(54);
 }
