@@ -87,9 +87,13 @@ QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixe
         InvalidGraphic(origin, "рисунок в незнакомом виде");
     }
     const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
-    if (headerSize + 4 * tableSize > dib.size() || pixelsAt > dib.size() ||
+    const std::uint64_t tableEnd = headerSize + 4 * tableSize;
+    if (tableEnd > dib.size() || pixelsAt > dib.size() ||
         stride * static_cast<std::uint64_t>(rowCount) > dib.size() - pixelsAt) {
         InvalidGraphic(origin, "рисунок обрезан");
+    }
+    if (pixelsAt < tableEnd) {
+        InvalidGraphic(origin, "рисунок повреждён (начало точек)");
     }
 
     // Indices beyond a short colour table are black.

@@ -354,6 +354,8 @@ void TestGraphics::malformedBytesAreRejected_data() {
     PutLe(badDepth, 28, 7, 2);
     QByteArray compressed = good;
     PutLe(compressed, 30, 1, 4);
+    QByteArray pixelsInHeader = good;
+    PutLe(pixelsInHeader, 10, 20, 4);
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("truncated file header") << good.left(10);
@@ -364,6 +366,7 @@ void TestGraphics::malformedBytesAreRejected_data() {
     QTest::newRow("zero width") << zeroWidth;
     QTest::newRow("unknown bit depth") << badDepth;
     QTest::newRow("compressed pixels") << compressed;
+    QTest::newRow("pixels said to start in the header") << pixelsInHeader;
     QTest::newRow("cut-off pixel array") << good.left(54 + 12 * 2);
     QTest::newRow("no pixels at all") << good.left(54);
 }
