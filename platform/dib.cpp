@@ -4,9 +4,11 @@
 
 #include "platform/graphic_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -105,15 +107,27 @@ QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixe
             qRgb(static_cast<unsigned char>(dib[at + 2]), static_cast<unsigned char>(dib[at + 1]),
                  static_cast<unsigned char>(dib[at]));
     }
-    QImage image(width, static_cast<int>(rowCount), QImage::Format_RGB32);
+    // A two-colour picture keeps its bits, its rows padded as in the file: a thirty-second of
+    // the memory.
+    const bool twoColours = bits == 1;
+    QImage image(width, static_cast<int>(rowCount),
+                 twoColours ? QImage::Format_Mono : QImage::Format_RGB32);
     if (image.isNull()) {
         InvalidGraphic(origin, "нет памяти для рисунка");
+    }
+    if (twoColours) {
+        image.setColorTable({table[0], table[1]});
     }
     const auto* pixels = reinterpret_cast<const unsigned char*>(dib.data()) + pixelsAt;
     for (std::int64_t y = 0; y < rowCount; ++y) {
         const std::int64_t stored = topDown ? y : rowCount - 1 - y;
-        DecodeRow(pixels + static_cast<std::uint64_t>(stored) * stride,
-                  reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y))), width, bits, table);
+        const unsigned char* from = pixels + static_cast<std::uint64_t>(stored) * stride;
+        uchar* to = image.scanLine(static_cast<int>(y));
+        if (twoColours) {
+            std::memcpy(to, from, std::min<std::size_t>(stride, image.bytesPerLine()));
+        } else {
+            DecodeRow(from, reinterpret_cast<QRgb*>(to), width, bits, table);
+        }
     }
     return image;
 }

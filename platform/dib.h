@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Device-independent bitmaps, the pictures inside bitmap files and icons, decoded straight to
-// the canvas's 32-bit pixels. Qt's own reader scans the image plugins' folder the first time it
-// is used, which costs a start more than decoding every picture of the game does.
+// the canvas's 32-bit pixels, or kept at one bit a pixel when they have two colours. Qt's own
+// reader scans the image plugins' folder the first time it is used, which costs a start more than
+// decoding every picture of the game does.
 #pragma once
 
 #include <QImage>
@@ -18,4 +19,5 @@ enum class DibRows {
 // `dib` begins with the info header, which the colour table follows; the pixel rows begin at
 // `pixelsAt`, counted from the start of `dib`. Uncompressed pictures of 1, 4, 8, 24 and 32 bits
 // a pixel, at most 4096 pixels a side; anything else raises EInvalidGraphic naming `origin`.
+// One-bit pictures come back as QImage::Format_Mono with their two colours, others as RGB32.
 QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixelsAt, DibRows rows);

@@ -31,6 +31,35 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
 TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)
     : target_(target), changed_(std::move(changed)) {}
 
+namespace {
+
+// One row of a two-colour bitmap from its pixel `first` on, combined into 32-bit pixels, eight
+// at a time from each byte of bits. Painting with black changes nothing, so a byte of black
+// (most of a digit's) is skipped then.
+void DrawBitsRow(const uchar* bits, int first, int width, QRgb* to, TCopyMode mode,
+                 const QRgb colours[2]) {
+    const bool blackIsNothing = mode == SRCPAINT && (colours[0] & 0xFFFFFF) == 0;
+    int x = 0;
+    for (; x < width && (first + x) % 8 != 0; ++x) {
+        const int bit = first + x;
+        const QRgb pixel = colours[(bits[bit / 8] >> (7 - bit % 8)) & 1];
+        to[x] = mode == SRCPAINT ? to[x] | pixel : pixel;
+    }
+    for (const uchar* byte = bits + (first + x) / 8; x < width; ++byte) {
+        const int count = std::min(8, width - x);
+        if (*byte == 0 && blackIsNothing) {
+            x += count;
+            continue;
+        }
+        for (int i = 0; i < count; ++i, ++x) {
+            const QRgb pixel = colours[(*byte >> (7 - i)) & 1];
+            to[x] = mode == SRCPAINT ? to[x] | pixel : pixel;
+        }
+    }
+}
+
+} // namespace
+
 void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Pixels();
     const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
@@ -38,12 +67,21 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
         return;
     }
     const int width = area.width();
+    const int fromLeft = area.left() - X;
     // Rows are stepped by their stride: scanLine() would check for a shared copy at every row.
     const qsizetype fromStride = source.bytesPerLine();
     const qsizetype toStride = target_.bytesPerLine();
-    const uchar* from = source.constBits() + (area.top() - Y) * fromStride +
-                        (area.left() - X) * qsizetype(sizeof(QRgb));
+    const uchar* from = source.constBits() + (area.top() - Y) * fromStride;
     uchar* to = target_.bits() + area.top() * toStride + area.left() * qsizetype(sizeof(QRgb));
+    if (source.format() == QImage::Format_Mono) {
+        const QRgb colours[2] = {source.color(0), source.color(1)};
+        for (int row = 0; row < area.height(); ++row, from += fromStride, to += toStride) {
+            DrawBitsRow(from, fromLeft, width, reinterpret_cast<QRgb*>(to), CopyMode, colours);
+        }
+        changed_(area);
+        return;
+    }
+    from += fromLeft * qsizetype(sizeof(QRgb));
     for (int row = 0; row < area.height(); ++row, from += fromStride, to += toStride) {
         if (CopyMode == SRCPAINT) {
             const auto* fromPixels = reinterpret_cast<const QRgb*>(from);

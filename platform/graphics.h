@@ -29,7 +29,8 @@ public:
     int Height() const { return pixels_.height(); }
     bool Empty() const { return pixels_.isNull(); }
 
-    // The bitmap in the canvas's pixel format, ready to draw; the only copy kept.
+    // The bitmap ready to draw, the only copy kept: in the canvas's 32-bit pixels, or for a
+    // two-colour bitmap one bit a pixel (QImage::Format_Mono) with its two colours.
     const QImage& Pixels() const { return pixels_; }
 
 private:

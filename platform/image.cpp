@@ -24,7 +24,8 @@ QWidget* TImage::CreateWidget() {
         picture_->SetPendingPicture([name = resourceName_] {
             TBitmap bitmap;
             bitmap.LoadFromResourceName(name);
-            return bitmap.Pixels();
+            // The canvas draws on 32-bit pixels, whatever the bitmap keeps.
+            return bitmap.Pixels().convertToFormat(QImage::Format_RGB32);
         });
     }
     return picture_;

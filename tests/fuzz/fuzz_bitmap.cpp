@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Within the edge the header checks allow, and ready to draw.
-    if (bitmap.Empty() || bitmap.Pixels().format() != QImage::Format_RGB32 ||
+    const QImage::Format format = bitmap.Pixels().format();
+    if (bitmap.Empty() || (format != QImage::Format_RGB32 && format != QImage::Format_Mono) ||
         bitmap.Width() > 4096 || bitmap.Height() > 4096) {
         std::abort();
     }

@@ -126,6 +126,8 @@ private slots:
     void drawClipsAtThePictureEdges_data();
     void drawClipsAtThePictureEdges();
     void drawKeepsTheBitmapUpright();
+    void drawsTwoColourBitmapsBitByBit_data();
+    void drawsTwoColourBitmapsBitByBit();
     void decodesEveryDepth_data();
     void decodesEveryDepth();
     void fillRectLeavesRightAndBottomEdges_data();
@@ -215,6 +217,43 @@ void TestGraphics::drawKeepsTheBitmapUpright() {
     QCOMPARE(picture.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+void TestGraphics::drawsTwoColourBitmapsBitByBit_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("x"); // where the bitmap's left edge goes; below 0 it is cut off
+    QTest::newRow("copy") << int(SRCCOPY) << 1;
+    QTest::newRow("paint") << int(SRCPAINT) << 1;
+    QTest::newRow("paint, first bits cut off") << int(SRCPAINT) << -3;
+}
+
+void TestGraphics::drawsTwoColourBitmapsBitByBit() {
+    QFETCH(int, mode);
+    QFETCH(int, x);
+
+    // Ten pixels a row, so a row spans two bytes; white strokes on black, as the digits are.
+    const std::vector<quint32> bits = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, //
+                                       0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
+    const QByteArray bytes = MakeAnyBmp(10, 2, 1, {0x000000, 0xFFFFFF}, bits);
+    TBitmap bitmap;
+    bitmap.LoadFromBytes("digit.bmp", std::string_view(bytes.constData(), bytes.size()));
+    constexpr QRgb Background = 0x336699;
+    QImage picture = Target(12, 2, Background);
+    TCanvas canvas(picture, [](const QRect&) {});
+    canvas.CopyMode = static_cast<TCopyMode>(mode);
+    canvas.Draw(x, 0, bitmap);
+
+    for (int y = 0; y < 2; ++y) {
+        for (int column = 0; column < 12; ++column) {
+            const int bit = column - x;
+            QRgb expected = Background;
+            if (bit >= 0 && bit < 10) {
+                const QRgb source = bits[y * 10 + bit] ? 0xFFFFFF : 0x000000;
+                expected = mode == SRCPAINT ? (Background | source) : source;
+            }
+            QCOMPARE(picture.pixel(column, y) & 0xFFFFFF, expected);
+        }
+    }
+}
+
 void TestGraphics::decodesEveryDepth_data() {
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("height"); // negative: rows stored top-down
@@ -252,7 +291,8 @@ void TestGraphics::decodesEveryDepth() {
     TBitmap bitmap;
     bitmap.LoadFromBytes("depth.bmp", std::string_view(bytes.constData(), bytes.size()));
 
-    QCOMPARE(bitmap.Pixels().format(), QImage::Format_RGB32);
+    // Two-colour bitmaps keep their bits.
+    QCOMPARE(bitmap.Pixels().format(), bits == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
     QCOMPARE(bitmap.Pixels().size(), QSize(3, 2));
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {
