@@ -185,7 +185,7 @@ class Session:
             self.display = None
         _stop_group(self.xvfb)
         if keep:
-            print(f"[{self.name}] kept {self.temp_dir} (screenshots, app.log)", file=sys.stderr)
+            print(f"[{self.name}] kept {self.temp_dir} (failure.txt, screenshots, app.log)", file=sys.stderr)
             log = self.app_log_path
             if os.path.exists(log) and os.path.getsize(log):
                 print(open(log, "rb").read()[-2000:].decode(errors="replace"), file=sys.stderr)
@@ -208,12 +208,16 @@ class Session:
         return path
 
     def fail(self, what):
+        message = f"[{self.name}] {what}"
+        # Kept beside the screenshot, so that a failure seen later in a kept folder still says why.
+        with open(os.path.join(self.temp_dir, "failure.txt"), "w") as note:
+            note.write(message + "\n")
         try:
             path = self.save_screen("failure")
             print(f"[{self.name}] screenshot of the screen: {path}", file=sys.stderr)
         except (error.XError, error.ConnectionClosedError, AttributeError):
             pass
-        raise Failure(f"[{self.name}] {what}")
+        raise Failure(message)
 
     def check(self, condition, what):
         if not condition:
