@@ -85,7 +85,6 @@ class Game:
             "GSETTINGS_BACKEND": "memory",
         }
         session.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={bus_address}"], env)
-        session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
         def connected():
             try:
@@ -97,6 +96,8 @@ class Game:
                 return None
 
         bus = session.wait_for(connected, START_SECONDS, "the session bus")
+        # Only now: the launcher gives up at once when the session bus is not listening yet.
+        session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
         def call(name, path, interface, method, args, reply):
             return bus.call_sync(name, path, interface, method, args, GLib.VariantType(reply),
