@@ -12,7 +12,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-from harness import Failure, Session  # noqa: E402
+from harness import Failure, Session, mapped_files  # noqa: E402
 from velmo_ui import CLIENT, MAIN_TITLE, MainWindow, arrow_rect, check_layout, origin  # noqa: E402
 from Xlib import X, error  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
@@ -35,11 +35,7 @@ def session_bus(session):
     """A session bus of its own for each run, as every desktop has one. Without one, libdbus in the
     bare window would start a bus through the X server, which costs it time and memory that no
     player's desktop sees (and which the game never does)."""
-    path = os.path.join(session.runtime_dir, "bus")
-    address = f"unix:path={path}"
-    session.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={address}"], {})
-    session.wait_for(lambda: os.path.exists(path), PICTURE_SECONDS, "the session bus")
-    return {"DBUS_SESSION_BUS_ADDRESS": address}
+    return {"DBUS_SESSION_BUS_ADDRESS": session.start_session_bus()}
 
 
 class TimedSession(Session):
@@ -116,9 +112,7 @@ def memory_kib(pid):
 
 def threads_and_plugins(pid):
     """The number of the process's threads, and how many image plugins it has mapped."""
-    with open(f"/proc/{pid}/maps") as maps:
-        plugins = {line.split()[-1] for line in maps if any(name in line for name in IMAGE_PLUGINS)}
-    return len(os.listdir(f"/proc/{pid}/task")), len(plugins)
+    return len(os.listdir(f"/proc/{pid}/task")), len(mapped_files(pid, IMAGE_PLUGINS))
 
 
 def cpu_seconds(pid):

@@ -147,6 +147,16 @@ class Session:
         )
         log.close()
 
+    def start_session_bus(self):
+        """A private session bus in the session's runtime folder, as a desktop has one; its address.
+        Returns once the bus has its socket: programs that need the bus give up when it has none yet."""
+        path = os.path.join(self.runtime_dir, "bus")
+        address = f"unix:path={path}"
+        env = {"XDG_RUNTIME_DIR": self.runtime_dir, "HOME": self.home_dir}
+        self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={address}"], env)
+        self.wait_for(lambda: os.path.exists(path), START_SECONDS, "the session bus")
+        return address
+
     def _start_app(self):
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -317,6 +327,12 @@ class Session:
     def key(self, *keys):
         """Keys go to the window that has the focus."""
         self.xdotool("key", *keys)
+
+
+def mapped_files(pid, fragments):
+    """The files mapped into process pid whose paths hold any of fragments, each once."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return sorted({line.split()[-1] for line in maps if any(fragment in line for fragment in fragments)})
 
 
 def run(test):

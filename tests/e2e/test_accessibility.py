@@ -75,7 +75,7 @@ class Game:
     def listen(self, session):
         """Before the game starts: a session bus and the accessibility bus on it, switched on as a
         screen reader does, and this process listening there. The game's environment."""
-        bus_address = f"unix:path={os.path.join(session.runtime_dir, 'bus')}"
+        bus_address = session.start_session_bus()
         env = {
             "XDG_RUNTIME_DIR": session.runtime_dir,
             "HOME": session.home_dir,
@@ -84,7 +84,6 @@ class Game:
             "DBUS_SESSION_BUS_ADDRESS": bus_address,
             "GSETTINGS_BACKEND": "memory",
         }
-        session.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={bus_address}"], env)
 
         def connected():
             try:
@@ -96,7 +95,6 @@ class Game:
                 return None
 
         bus = session.wait_for(connected, START_SECONDS, "the session bus")
-        # Only now: the launcher gives up at once when the session bus is not listening yet.
         session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
         def call(name, path, interface, method, args, reply):

@@ -4,7 +4,7 @@
 
 import os
 
-from harness import Session, run
+from harness import Session, mapped_files, run
 from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
 
 HELP_MENU = 2
@@ -16,8 +16,7 @@ POOL_THREAD = "Thread (pooled)"
 
 def check_lean(session, after, threads=True):
     pid = session.app.pid
-    with open(f"/proc/{pid}/maps") as maps:
-        loaded = sorted({line.split()[-1] for line in maps if any(name in line for name in UNNEEDED_LIBRARIES)})
+    loaded = mapped_files(pid, UNNEEDED_LIBRARIES)
     session.check(not loaded, f"no image plugin loaded after {after}, but {loaded}")
     if not threads:
         return
