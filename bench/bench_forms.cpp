@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -41,24 +42,20 @@ template <class Form, bool widgets> void BM_ReadForm(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ReadForm<TMainForm, false>)
-    ->Name("ReadFormResource/TMainForm")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<TAboutForm, false>)
-    ->Name("ReadFormResource/TAboutForm")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<THelpForm, false>)
-    ->Name("ReadFormResource/THelpForm")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<TMainForm, true>)
-    ->Name("ReadFormResource+CreateWidgets/TMainForm")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<TAboutForm, true>)
-    ->Name("ReadFormResource+CreateWidgets/TAboutForm")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadForm<THelpForm, true>)
-    ->Name("ReadFormResource+CreateWidgets/THelpForm")
-    ->Unit(benchmark::kMicrosecond);
+
+// Each window read without and with its widgets.
+template <class Form> bool RegisterReadForm(const std::string& className) {
+    benchmark::RegisterBenchmark(("ReadFormResource/" + className).c_str(),
+                                 BM_ReadForm<Form, false>)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("ReadFormResource+CreateWidgets/" + className).c_str(),
+                                 BM_ReadForm<Form, true>)
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}
+const bool ReadFormsRegistered = RegisterReadForm<TMainForm>("TMainForm") &&
+                                 RegisterReadForm<TAboutForm>("TAboutForm") &&
+                                 RegisterReadForm<THelpForm>("THelpForm");
 
 void BM_LoadBitmap(benchmark::State& state, std::string_view name) {
     for (auto _ : state) {

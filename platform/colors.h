@@ -4,9 +4,9 @@
 
 #include <QColor>
 
-class QWidget;
-
 #include <cstdint>
+
+class QWidget;
 
 // 0x00BBGGRR, or one of the desktop's named colours, which follow the widget style.
 using TColor = std::uint32_t;

@@ -4,7 +4,6 @@
 
 namespace velmo_platform {
 
-// What the window tells its form as the window system's events arrive.
 class FormWindowEvents {
 public:
     virtual void HandleShow() = 0;

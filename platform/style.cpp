@@ -2,11 +2,10 @@
 // Fusion, except for how the pictures of its file-based icons are read.
 #include "platform/style.h"
 
-#include "platform/builtin_reader.h"
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -57,7 +56,9 @@ private:
                         .arg(stem_)
                         .arg(size),
                     "png");
-                UseBuiltInDecoder(reader);
+                // Even told the format, the reader asks every image plugin whether it can read
+                // it, which loads them all; with detection off it uses its own PNG decoder.
+                reader.setAutoDetectImageFormat(false);
                 const QImage image = reader.read();
                 if (!image.isNull()) {
                     icon_.addPixmap(QPixmap::fromImage(image));

@@ -20,38 +20,12 @@ void PutLe(QByteArray& bytes, int offset, quint32 value, int size) {
     }
 }
 
-// A 24-bit bottom-up bitmap file, written field by field so the tests do not depend on a
-// bitmap writer; `pixels` are given top row first.
-QByteArray MakeBmp(int width, int height, const std::vector<QRgb>& pixels) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    QByteArray bytes(54 + stride * height, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    PutLe(bytes, 2, bytes.size(), 4);
-    PutLe(bytes, 10, 54, 4);
-    PutLe(bytes, 14, 40, 4);
-    PutLe(bytes, 18, width, 4);
-    PutLe(bytes, 22, height, 4);
-    PutLe(bytes, 26, 1, 2);
-    PutLe(bytes, 28, 24, 2);
-    PutLe(bytes, 34, stride * height, 4);
-    for (int y = 0; y < height; ++y) {
-        const int row = 54 + (height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = pixels[y * width + x];
-            bytes[row + 3 * x] = static_cast<char>(qBlue(pixel));
-            bytes[row + 3 * x + 1] = static_cast<char>(qGreen(pixel));
-            bytes[row + 3 * x + 2] = static_cast<char>(qRed(pixel));
-        }
-    }
-    return bytes;
-}
-
-// A bitmap file of `bits` bits a pixel with a colour table of `table` (indexed depths) or the
-// colours themselves (24 and 32 bits); `values` are table indices or colours, top row first.
-// A negative `height` stores the rows top-down.
-QByteArray MakeAnyBmp(int width, int height, int bits, const std::vector<QRgb>& table,
-                      const std::vector<quint32>& values) {
+// A bitmap file, written field by field so the tests do not depend on a bitmap writer: `bits`
+// bits a pixel with a colour table of `table` (indexed depths) or the colours themselves (24 and
+// 32 bits); `values` are table indices or colours, top row first. A negative `height` stores
+// the rows top-down.
+QByteArray MakeBmp(int width, int height, int bits, const std::vector<QRgb>& table,
+                   const std::vector<quint32>& values) {
     const int rows = std::abs(height);
     const int stride = (width * bits + 31) / 32 * 4;
     const int pixelsAt = 54 + 4 * static_cast<int>(table.size());
@@ -65,6 +39,7 @@ QByteArray MakeAnyBmp(int width, int height, int bits, const std::vector<QRgb>& 
     PutLe(bytes, 22, static_cast<quint32>(height), 4);
     PutLe(bytes, 26, 1, 2);
     PutLe(bytes, 28, bits, 2);
+    PutLe(bytes, 34, stride * rows, 4);
     PutLe(bytes, 46, static_cast<quint32>(table.size()), 4);
     for (std::size_t i = 0; i < table.size(); ++i) {
         PutLe(bytes, 54 + 4 * static_cast<int>(i), table[i] & 0xFFFFFF, 4);
@@ -86,7 +61,7 @@ QByteArray MakeAnyBmp(int width, int height, int bits, const std::vector<QRgb>& 
 }
 
 TBitmap Bitmap(int width, int height, const std::vector<QRgb>& pixels) {
-    const QByteArray bytes = MakeBmp(width, height, pixels);
+    const QByteArray bytes = MakeBmp(width, height, 24, {}, pixels);
     TBitmap bitmap;
     bitmap.LoadFromBytes("test.bmp", std::string_view(bytes.constData(), bytes.size()));
     return bitmap;
@@ -232,7 +207,7 @@ void TestGraphics::drawsTwoColourBitmapsBitByBit() {
     // Ten pixels a row, so a row spans two bytes; white strokes on black, as the digits are.
     const std::vector<quint32> bits = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, //
                                        0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
-    const QByteArray bytes = MakeAnyBmp(10, 2, 1, {0x000000, 0xFFFFFF}, bits);
+    const QByteArray bytes = MakeBmp(10, 2, 1, {0x000000, 0xFFFFFF}, bits);
     TBitmap bitmap;
     bitmap.LoadFromBytes("digit.bmp", std::string_view(bytes.constData(), bytes.size()));
     constexpr QRgb Background = 0x336699;
@@ -287,7 +262,7 @@ void TestGraphics::decodesEveryDepth() {
     QFETCH(std::vector<quint32>, values);
     QFETCH(std::vector<QRgb>, expected);
 
-    const QByteArray bytes = MakeAnyBmp(3, height, bits, table, values);
+    const QByteArray bytes = MakeBmp(3, height, bits, table, values);
     TBitmap bitmap;
     bitmap.LoadFromBytes("depth.bmp", std::string_view(bytes.constData(), bytes.size()));
 
@@ -381,7 +356,7 @@ void TestGraphics::missingResourceIsNamed() {
 void TestGraphics::malformedBytesAreRejected_data() {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray good = MakeBmp(4, 4, std::vector<QRgb>(16, 0x123456));
+    const QByteArray good = MakeBmp(4, 4, 24, {}, std::vector<QRgb>(16, 0x123456));
     QByteArray wrongMagic = good;
     wrongMagic[0] = 'X';
     QByteArray absurdWidth = good;
