@@ -6,39 +6,10 @@
 
 #include <QLabel>
 
-namespace velmo_platform {
-
-// Measuring a text loads its font. A label whose window is not on the screen yet is sized to
-// its text when it is first shown, so the fonts of a dialog that never opens are never loaded.
-class LabelWidget : public QLabel {
-public:
-    void FitToText() {
-        if (window()->isVisible()) {
-            resize(sizeHint());
-        } else {
-            fitPending_ = true;
-        }
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        if (fitPending_) {
-            fitPending_ = false;
-            resize(sizeHint());
-        }
-        QLabel::showEvent(event);
-    }
-
-private:
-    bool fitPending_ = false;
-};
-
-} // namespace velmo_platform
-
 TLabel::TLabel(TComponent* Owner) : TControl(Owner) {}
 
 QWidget* TLabel::CreateWidget() {
-    label_ = new velmo_platform::LabelWidget;
+    label_ = new QLabel;
     label_->setTextFormat(Qt::PlainText);
     label_->setContentsMargins(0, 0, 0, 0);
     label_->setIndent(0);
@@ -67,6 +38,6 @@ bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& han
 void TLabel::FontChanged() {
     TControl::FontChanged();
     if (autoSize_) {
-        label_->FitToText();
+        label_->resize(label_->sizeHint());
     }
 }

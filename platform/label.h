@@ -7,9 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace velmo_platform {
-class LabelWidget;
-}
+class QLabel;
 
 class TLabel : public TControl {
 public:
@@ -23,7 +21,7 @@ protected:
     void FontChanged() override;
 
 private:
-    velmo_platform::LabelWidget* label_ = nullptr;
+    QLabel* label_ = nullptr;
     std::string caption_;
     std::optional<TColor> color_;
     bool autoSize_ = true;
