@@ -115,7 +115,9 @@ class XWindow:
         self.session.xdotool("windowminimize", "--sync", self.id)
 
     def activate(self):
-        self.session.xdotool("windowactivate", "--sync", self.id)
+        """Asks the window manager to activate the window. Not waited for: a window under a modal box
+        hands the focus on to the box, and may never be the active window itself."""
+        self.session.xdotool("windowactivate", self.id)
 
     def request_close(self):
         """What a window manager's close box sends."""
