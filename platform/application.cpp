@@ -4,6 +4,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/dispatch.h"
+#include "platform/font.h"
 #include "platform/form.h"
 #include "platform/icon.h"
 #include "platform/main_window.h"
@@ -61,6 +62,7 @@ void TApplication::Initialize() {
     // One look on every desktop: boxes read "Да" then "Нет", without the theme's icons.
     QApplication::setStyle(CreateStyle());
     QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setQuitOnLastWindowClosed(false);
     velmo_platform::InstallAccessibility();
     // Lets the desktop match the window to its menu entry and icon.

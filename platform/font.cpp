@@ -55,3 +55,9 @@ QFont TFont::ToQFont() const {
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
+
+QFont InterfaceFont(const QFont& desktopDefault) {
+    QFont font = desktopDefault;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    return font;
+}

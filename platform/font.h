@@ -22,3 +22,8 @@ struct TFont {
     bool SetProperty(const TFormProperty& property);
     QFont ToQFont() const;
 };
+
+// The face of what the forms do not set: menus, message boxes and the title bars the program
+// draws. The desktop's default sans face would change their look and widths with whatever fonts
+// the machine has, and a face not yet loaded costs the first menu its time to open.
+QFont InterfaceFont(const QFont& desktopDefault);

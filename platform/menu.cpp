@@ -53,6 +53,18 @@ public:
     }
 
 protected:
+    // On Wayland a menu opened by a key must ask for its grab before the key is released, or the
+    // compositor closes it at once; a quick press outruns a menu laid out for the first time.
+    // The keyboard enters the bar before it opens a menu, so the menus are laid out then.
+    void focusInEvent(QFocusEvent* event) override {
+        QMenuBar::focusInEvent(event);
+        for (QAction* caption : actions()) {
+            if (QMenu* menu = caption->menu()) {
+                menu->ensurePolished();
+                menu->sizeHint();
+            }
+        }
+    }
     // Qt hands the focus back only to a control that had it; the main window has none, and the
     // bar would keep it, drawing the captions under the mouse as chosen.
     void keyPressEvent(QKeyEvent* event) override {

@@ -158,6 +158,11 @@ class Session:
         return address
 
     def _start_app(self):
+        # The game's whole environment: nothing comes from the runner's, so that an input method
+        # (QT_IM_MODULE, XMODIFIERS), a platform theme (QT_QPA_PLATFORMTHEME, XDG_CURRENT_DESKTOP),
+        # a session bus or a font configuration set there changes nothing. What the machine holds
+        # besides, its fonts and cursor themes, leaves the results alone: the game names its own
+        # faces, and the pointer waits where no window of the game is.
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "XDG_RUNTIME_DIR": self.runtime_dir,

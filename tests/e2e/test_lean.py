@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: through a whole game the program loads no image plugin, and its drawing starts no
-# thread pool.
+# End-to-end: through a whole game the program loads no image plugin, draws in the DejaVu faces
+# alone whatever other fonts the machine has, and its drawing starts no thread pool.
 
 import os
 
@@ -12,12 +12,18 @@ HELP_MENU = 2
 UNNEEDED_LIBRARIES = ("/imageformats/", "/libjpeg.so")
 # What Qt calls the threads of its pools, which the painting of the picture has no use for.
 POOL_THREAD = "Thread (pooled)"
+# Menus, boxes and title bars too are drawn in the faces the forms are mapped to, not in the
+# desktop's default, which changes with the fonts installed.
+FONT_FILES = ("/fonts/",)
+OWN_FACES = "/dejavu/"
 
 
 def check_lean(session, after, threads=True):
     pid = session.app.pid
     loaded = mapped_files(pid, UNNEEDED_LIBRARIES)
     session.check(not loaded, f"no image plugin loaded after {after}, but {loaded}")
+    foreign = [path for path in mapped_files(pid, FONT_FILES) if OWN_FACES not in path]
+    session.check(not foreign, f"only DejaVu's faces loaded after {after}, but also {foreign}")
     if not threads:
         return
     names = []
