@@ -2,6 +2,8 @@
 // Starting Qt in the desktop session the program finds.
 #include "platform/session.h"
 
+#include "platform/font_set.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
@@ -30,6 +32,21 @@ void KeepToTheSessionBus() {
     }
     const QByteArray path = (runtime + "/bus").toPercentEncoding("/.-_");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+}
+
+// The game draws with Qt's raster engine alone, yet Qt's Wayland client loads its EGL buffer
+// integration as it starts, and with it Mesa: LLVM and the software rasteriser, some 40 MB
+// resident. Where the player names an integration, through Qt's own variables, that one is used.
+bool OwnBufferIntegration = false;
+
+void DrawWithoutGl() {
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        OwnBufferIntegration = true;
+    }
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 }
 
 // Wayland's socket lies in the runtime folder unless its name is a path; without either,
@@ -103,11 +120,27 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     _exit(1);
 }
 
+// Qt says, as its first window is made, that the integration named "none" is not there and which
+// are: that is the point, and no news to the player.
+void QuietAboutNoBufferIntegration(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& text) {
+    const bool wayland = context.category && qstrcmp(context.category, "qt.qpa.wayland") == 0;
+    if (wayland && (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+                    text.startsWith(QLatin1String("Available client buffer integrations")))) {
+        return;
+    }
+    if (Previous) {
+        Previous(type, context, text);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     KeepToTheSessionBus();
     OfferBothPlatforms();
+    DrawWithoutGl();
+    UseTheGamesFaces();
     ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
                            : std::string("velmo");
     Previous = qInstallMessageHandler(HoldWhileConnecting);
@@ -120,6 +153,9 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
         }
     }
     Held.clear();
+    if (OwnBufferIntegration) {
+        qInstallMessageHandler(QuietAboutNoBufferIntegration);
+    }
     return application;
 }
 

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: through a whole game the program loads no image plugin, draws in the DejaVu faces
-# alone whatever other fonts the machine has, and its drawing starts no thread pool.
+# End-to-end: through a whole game the program loads no image plugin and no GL, reads no face but
+# its own four whatever fonts the system has, and its drawing starts no thread pool.
 
 import os
 
@@ -9,21 +9,35 @@ from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MainWindow
 
 HELP_MENU = 2
 # Every picture of the game is one that Qt decodes itself; a plugin would be loaded for nothing.
-UNNEEDED_LIBRARIES = ("/imageformats/", "/libjpeg.so")
+# The game draws with the raster engine: Mesa's drivers, LLVM and Qt's GL integrations would be
+# loaded for nothing too (libEGL and libGLX themselves are linked by Qt's Gui library).
+UNNEEDED_LIBRARIES = (
+    "/imageformats/",
+    "/libjpeg.so",
+    "_dri.so",
+    "/libEGL_mesa.so",
+    "/libGLX_mesa.so",
+    "/libLLVM",
+    "/wayland-graphics-integration-client/",
+    "/xcbglintegrations/",
+)
+FACE_FOLDER = "/usr/share/fonts/truetype/dejavu/"
+FACES = {FACE_FOLDER + name for name in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                                         "DejaVuSansCondensed-Bold.ttf")}
 # What Qt calls the threads of its pools, which the painting of the picture has no use for.
 POOL_THREAD = "Thread (pooled)"
 # Menus, boxes and title bars too are drawn in the faces the forms are mapped to, not in the
-# desktop's default, which changes with the fonts installed.
-FONT_FILES = ("/fonts/",)
-OWN_FACES = "/dejavu/"
+# desktop's default, which changes with the fonts installed; and fontconfig knows only those four,
+# so it maps no cache of a folder of faces either.
+FONT_FILES = ("/fonts/", "/fontconfig/")
 
 
 def check_lean(session, after, threads=True):
     pid = session.app.pid
     loaded = mapped_files(pid, UNNEEDED_LIBRARIES)
-    session.check(not loaded, f"no image plugin loaded after {after}, but {loaded}")
-    foreign = [path for path in mapped_files(pid, FONT_FILES) if OWN_FACES not in path]
-    session.check(not foreign, f"only DejaVu's faces loaded after {after}, but also {foreign}")
+    session.check(not loaded, f"no image plugin or GL loaded after {after}, but {loaded}")
+    fonts = set(mapped_files(pid, FONT_FILES))
+    session.check(fonts <= FACES, f"only the game's own faces mapped after {after}, but also {sorted(fonts - FACES)}")
     if not threads:
         return
     names = []

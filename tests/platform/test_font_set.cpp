@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// The game's own set of faces: only its four, the same face for every family the windows ask for
+// as on a system with DejaVu alone, and the system's rendering settings for each.
+#include "platform/font.h"
+#include "platform/font_set.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTest>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <memory>
+
+class TestFontSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyTheGamesFacesAreListed();
+    void eachFamilyFindsItsFace_data();
+    void eachFamilyFindsItsFace();
+    void renderingIsTheSystems_data();
+    void renderingIsTheSystems();
+    void aPlayersConfigurationIsKept();
+};
+
+namespace {
+
+const QString Folder = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// As the toolkit asks fontconfig how to render one face at one size.
+Pattern Rendering(FcConfig* config, const QString& file) {
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FILE,
+                       reinterpret_cast<const FcChar8*>(file.toUtf8().constData()));
+    FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, 11);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    return Pattern(FcFontMatch(config, pattern.get(), &result));
+}
+
+QString Setting(FcPattern* pattern, const char* name) {
+    FcValue value;
+    if (!pattern || FcPatternGet(pattern, name, 0, &value) != FcResultMatch) {
+        return QStringLiteral("unset");
+    }
+    switch (value.type) {
+    case FcTypeBool:
+        return value.u.b ? QStringLiteral("true") : QStringLiteral("false");
+    case FcTypeInteger:
+        return QString::number(value.u.i);
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+} // namespace
+
+void TestFontSet::onlyTheGamesFacesAreListed() {
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, any, fields);
+    QStringList files;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file);
+        files << QString::fromUtf8(reinterpret_cast<const char*>(file)).remove(Folder);
+    }
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(any);
+    files.sort();
+    QCOMPARE(files, QStringList({"DejaVuSans-Bold.ttf", "DejaVuSans.ttf",
+                                 "DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed.ttf"}));
+}
+
+void TestFontSet::eachFamilyFindsItsFace_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    TFont bold;
+    bold.Bold = true;
+    QTest::newRow("a form's bold") << bold.ToQFont() << "DejaVu Sans"
+                                   << "Bold";
+    QTest::newRow("a form's regular") << TFont().ToQFont() << "DejaVu Sans Condensed"
+                                      << "Condensed";
+    QTest::newRow("the toolkit's default") << QGuiApplication::font() << "DejaVu Sans"
+                                           << "Book";
+    QTest::newRow("a desktop theme's face")
+        << QFont(QStringLiteral("Cantarell"), 11) << "DejaVu Sans"
+        << "Book";
+    QTest::newRow("a face the desktop has beside DejaVu")
+        << QFont(QStringLiteral("Noto Sans CJK SC"), 11) << "DejaVu Sans"
+        << "Book";
+}
+
+void TestFontSet::eachFamilyFindsItsFace() {
+    QFETCH(QFont, font);
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName(), family);
+    QCOMPARE(raw.styleName(), style);
+}
+
+void TestFontSet::renderingIsTheSystems_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("setting");
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                             "DejaVuSansCondensed-Bold.ttf"}) {
+        for (const char* setting : {FC_ANTIALIAS, FC_HINTING, FC_HINT_STYLE, FC_AUTOHINT, FC_RGBA,
+                                    FC_LCD_FILTER, FC_EMBEDDED_BITMAP}) {
+            QTest::addRow("%s %s", file, setting) << Folder + file << setting;
+        }
+    }
+}
+
+void TestFontSet::renderingIsTheSystems() {
+    QFETCH(QString, file);
+    QFETCH(QString, setting);
+    static FcConfig* const system = FcInitLoadConfigAndFonts();
+    const QByteArray name = setting.toLatin1();
+    const Pattern ours = Rendering(nullptr, file);
+    const Pattern theirs = Rendering(system, file);
+    QVERIFY(ours && theirs);
+    QCOMPARE(Setting(ours.get(), name.constData()), Setting(theirs.get(), name.constData()));
+}
+
+void TestFontSet::aPlayersConfigurationIsKept() {
+    FcConfig* const current = FcConfigGetCurrent();
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH"}) {
+        qputenv(variable, "/etc/fonts");
+        QVERIFY(!velmo_platform::UseTheGamesFaces());
+        qunsetenv(variable);
+        QCOMPARE(FcConfigGetCurrent(), current);
+    }
+}
+
+int main(int argc, char* argv[]) {
+    if (!velmo_platform::UseTheGamesFaces()) {
+        return EXIT_FAILURE;
+    }
+    QGuiApplication application(argc, argv);
+    TestFontSet test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_font_set.moc"
