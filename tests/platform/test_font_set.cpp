@@ -19,12 +19,18 @@ class TestFontSet : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void onlyTheGamesFacesAreListed();
     void eachFamilyFindsItsFace_data();
     void eachFamilyFindsItsFace();
     void renderingIsTheSystems_data();
     void renderingIsTheSystems();
     void aPlayersConfigurationIsKept();
+
+private:
+    // fontconfig's configuration of the system, every face of it.
+    FcConfig* system_ = nullptr;
 };
 
 namespace {
@@ -64,6 +70,15 @@ QString Setting(FcPattern* pattern, const char* name) {
 }
 
 } // namespace
+
+void TestFontSet::initTestCase() {
+    system_ = FcInitLoadConfigAndFonts();
+    QVERIFY(system_);
+}
+
+void TestFontSet::cleanupTestCase() {
+    FcConfigDestroy(system_);
+}
 
 void TestFontSet::onlyTheGamesFacesAreListed() {
     FcPattern* any = FcPatternCreate();
@@ -127,10 +142,9 @@ void TestFontSet::renderingIsTheSystems_data() {
 void TestFontSet::renderingIsTheSystems() {
     QFETCH(QString, file);
     QFETCH(QString, setting);
-    static FcConfig* const system = FcInitLoadConfigAndFonts();
     const QByteArray name = setting.toLatin1();
     const Pattern ours = Rendering(nullptr, file);
-    const Pattern theirs = Rendering(system, file);
+    const Pattern theirs = Rendering(system_, file);
     QVERIFY(ours && theirs);
     QCOMPARE(Setting(ours.get(), name.constData()), Setting(theirs.get(), name.constData()));
 }
