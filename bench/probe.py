@@ -5,9 +5,12 @@
 import argparse
 import os
 import platform
+import re
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
@@ -39,24 +42,31 @@ def session_bus(session):
 
 
 class TimedSession(Session):
-    """A session that notes when the application was started, optionally under another platform theme."""
+    """A session that notes when the application was started, optionally under another platform
+    theme, with arguments, more environment and, on Wayland, the client's own protocol trace."""
 
-    def __init__(self, binary, name, theme=None):
-        super().__init__(binary, name, before_app=session_bus)
+    def __init__(self, binary, name, theme=None, desktop="xvfb", args=(), environment=None, before_app=session_bus):
+        super().__init__(binary, name, desktop, before_app=before_app)
         self.theme = theme
+        self.args = list(args)
+        self.environment = {**({"QT_QPA_PLATFORMTHEME": theme} if theme else {}), **(environment or {})}
+        if self.desktop.wayland:
+            # Every request with its time, on the program's own output (libwayland's clock).
+            self.environment["WAYLAND_DEBUG"] = "client"
         self.started = None
+        self.started_wall = None
 
     def _start_app(self):
-        # The harness fixes the application's environment; a theme is added to it here.
+        # The harness fixes the application's command and environment; the rest is added here.
         popen = subprocess.Popen
 
-        def themed(args, env, **kwargs):
-            return popen(args, env={**env, "QT_QPA_PLATFORMTHEME": self.theme}, **kwargs)
+        def launched(argv, env, **kwargs):
+            return popen([*argv, *self.args], env={**env, **self.environment}, **kwargs)
 
-        if self.theme:
-            subprocess.Popen = themed
+        subprocess.Popen = launched
         try:
             self.started = time.monotonic()
+            self.started_wall = time.time()
             super()._start_app()
         finally:
             subprocess.Popen = popen
@@ -245,6 +255,201 @@ def report(figures, args):
     return all(met for _, met in checks)
 
 
+# --- where players are: a desktop's fonts, its buses, Wayland; against the peer -----------------
+
+PEER = "/usr/games/sgt-sixteen"
+PEER_TITLE = "Sixteen"
+# A fixed deal, so that every start shows the same picture.
+PEER_GAME = "4x4#1"
+# Mesa's drivers, LLVM and Qt's GL integrations, which a program drawing with the CPU has no use for.
+GL_LIBRARIES = ("_dri.so", "/libEGL_mesa.so", "/libGLX_mesa.so", "/libLLVM", "/wayland-graphics-integration-client/",
+                "/xcbglintegrations/")
+FACE_FILES = (".ttf", ".otf", ".ttc", ".pfb", ".pcf")
+# (desktop, fonts) of each setting; a session bus with the accessibility bus in every one.
+SETTINGS = (("xvfb", "dejavu"), ("xvfb", "system"), ("weston", "system"))
+# The game's figures over Sixteen's, with the desktop's fonts, a session bus and its accessibility bus.
+PEER_TARGETS = {"xvfb": {"start": 0.6, "dirty": 0.7}, "weston": {"start": 0.6, "rss": 1.1, "dirty": 0.8}}
+# From DejaVu alone to every face installed, at most this much more for the game.
+FONT_GROWTH = {"start": 0.005, "dirty": 300}
+# libwayland's trace: "[milliseconds.microseconds]  -> wl_surface@ID.request(", on the wall clock,
+# in microseconds modulo 2^32.
+TRACED = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+-> wl_surface@(\d+)\.(attach|commit)\(")
+
+
+def desktop_buses(session):
+    """A session bus and the accessibility bus launched on it, as a desktop starts them, before any
+    screen reader asks for it."""
+    address = session.start_session_bus()
+    env = {"DBUS_SESSION_BUS_ADDRESS": address, "XDG_RUNTIME_DIR": session.runtime_dir, "HOME": session.home_dir,
+           "DISPLAY": session.display_name}
+    session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+
+    def launched():
+        asked = subprocess.run(
+            ["dbus-send", f"--bus={address}", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True, text=True)
+        return "boolean true" in asked.stdout
+
+    session.wait_for(launched, PICTURE_SECONDS, "the accessibility bus launcher")
+    return {"DBUS_SESSION_BUS_ADDRESS": address}
+
+
+def dejavu_only_configuration(folder):
+    """The system's fontconfig with DejaVu's folder as its only one: a machine with DejaVu alone."""
+    with open("/etc/fonts/fonts.conf") as system:
+        text = re.sub(r"\s*<dir[^>]*>[^<]*</dir>", "", system.read())
+    text = text.replace(">conf.d</include>", ">/etc/fonts/conf.d</include>")
+    text = text.replace("<fontconfig>", "<fontconfig>\n\t<dir>/usr/share/fonts/truetype/dejavu</dir>", 1)
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w") as out:
+        out.write(text)
+    return path
+
+
+def wall_microseconds(seconds):
+    return int(seconds * 1e6) % 2**32
+
+
+def last_commit_before(session, seen):
+    """Seconds from exec to the last buffer the program committed before its picture was seen, from
+    its own protocol trace."""
+    attached, commits = set(), []
+    with open(session.app_log_path, errors="replace") as log:
+        for line in log:
+            traced = TRACED.match(line)
+            if not traced:
+                continue
+            when = int(traced.group(1)) * 1000 + int(traced.group(2))
+            surface = traced.group(3)
+            if traced.group(4) == "attach":
+                attached.add(surface)
+            elif surface in attached:
+                attached.discard(surface)
+                commits.append((when - wall_microseconds(session.started_wall)) % 2**32)
+    limit = (wall_microseconds(seen) - wall_microseconds(session.started_wall)) % 2**32
+    before = [when for when in commits if when <= limit]
+    if not before:
+        raise Failure("no buffer committed before the picture was seen")
+    return before[-1] / 1e6
+
+
+def surface_image(session):
+    """The pixels of the program's first top-level surface as weston shows it, or None."""
+    views = session.top_levels()
+    if not views:
+        return None
+    x, y, x2, y2 = views[0].outer
+    try:
+        return session.desktop.output.get_image(x, y, x2 - x, y2 - y, X.ZPixmap, 0xFFFFFFFF).data
+    except (error.XError, error.ConnectionClosedError):
+        return None
+
+
+def picture_of(session, title):
+    """What the program shows once still: the window's pixels, or on Wayland its surface's."""
+    if session.desktop.wayland:
+        return session.wait_still(lambda: surface_image(session), what=f"the first picture of {title!r}")
+    window = session.find_window(title)
+    return session.wait_still(lambda: raw_image(window, 0, 0, *window.size()), what=f"the first picture of {title!r}")
+
+
+def started_at(session, title, reference):
+    """Seconds from exec to the right picture: on X11 as the X server holds it, on Wayland the
+    buffer committed that weston then shows."""
+    if not session.desktop.wayland:
+        return first_picture(session, title, reference)[0]
+    poll(lambda: surface_image(session) == reference, PICTURE_SECONDS, f"the first picture of {title!r}")
+    return last_commit_before(session, time.time())
+
+
+def run_where_players_are(program, setting, reference, environment):
+    binary, title, args = program
+    desktop, _fonts = setting
+    with TimedSession(binary, "players", desktop=desktop, args=args, environment=environment,
+                      before_app=desktop_buses) as session:
+        if reference is None:
+            reference = picture_of(session, title)
+        seconds = started_at(session, title, reference)
+        rss, hwm, dirty = memory_kib(session.app.pid)
+        threads = len(os.listdir(f"/proc/{session.app.pid}/task"))
+        gl = len(mapped_files(session.app.pid, GL_LIBRARIES))
+        faces = len(mapped_files(session.app.pid, FACE_FILES))
+    return reference, {"start": [seconds], "rss": [rss], "dirty": [dirty], "threads": [threads], "gl": [gl],
+                       "faces": [faces]}
+
+
+def report_where_players_are(figures, args):
+    rows = [
+        ("first correct picture (X11) / committed (Wayland)", "start", 1000, "ms"),
+        ("VmRSS once painted", "rss", 1 / 1024, "MiB"),
+        ("Private_Dirty once painted", "dirty", 1, "kB"),
+        ("threads", "threads", 1, ""),
+        ("GL libraries mapped", "gl", 1, ""),
+        ("face files mapped", "faces", 1, ""),
+    ]
+    print(f"{args.runs} runs after {args.warmup} warm-up, interleaved; a session bus and the accessibility bus in each")
+    print(f"machine: {machine()}")
+    checks = []
+    median = statistics.median
+    for setting in SETTINGS:
+        desktop, fonts = setting
+        by = {name: figures[(setting, name)] for name in ("game", "bare", "peer")}
+        print()
+        print(f"### {'X11 (bare Xvfb)' if desktop == 'xvfb' else 'Wayland (weston nested in Xvfb)'}, "
+              f"{'DejaVu alone (22 faces)' if fonts == 'dejavu' else 'every face installed'}")
+        print()
+        print("| min / median / max | velmo | bare window | Sixteen | velmo / Sixteen | velmo / bare |")
+        print("|---|---|---|---|---|---|")
+        for label, key, scale, unit in rows:
+            g, b, p = (median(by[name][key]) for name in ("game", "bare", "peer"))
+            ratios = [f"{g / other:.2f}" if other else "-" for other in (p, b)]
+            cells = " | ".join(spread(by[name][key], scale, unit) for name in ("game", "bare", "peer"))
+            print(f"| {label} | {cells} | {' | '.join(ratios)} |")
+        if fonts == "system":
+            for key, limit in PEER_TARGETS[desktop].items():
+                ratio = median(by["game"][key]) / median(by["peer"][key])
+                checks.append((f"{desktop}: {key} ≤ {limit} × Sixteen ({ratio:.2f})", ratio <= limit))
+            checks.append((f"{desktop}: no GL library mapped (every run)", max(by["game"]["gl"]) == 0))
+    print()
+    lean, full = figures[(("xvfb", "dejavu"), "game")], figures[(("xvfb", "system"), "game")]
+    for key, limit in FONT_GROWTH.items():
+        growth = median(full[key]) - median(lean[key])
+        shown = f"{growth * 1000:+.1f} ms" if key == "start" else f"{growth:+.0f} kB"
+        checks.append((f"X11: {key} grows by at most {limit * 1000 if key == 'start' else limit:g} "
+                       f"{'ms' if key == 'start' else 'kB'} from DejaVu alone to every face ({shown})", growth <= limit))
+    for label, met in checks:
+        print(f"{'met   ' if met else 'MISSED'} {label}")
+    return all(met for _, met in checks)
+
+
+def where_players_are(args):
+    """Every setting, each program by turns within each run, so that all see the same machine."""
+    programs = {
+        "game": (os.path.abspath(args.velmo), MAIN_TITLE, ()),
+        "bare": (os.path.abspath(args.bare), BARE_TITLE, ()),
+        "peer": (args.peer, PEER_TITLE, (PEER_GAME,)),
+    }
+    folder = tempfile.mkdtemp(prefix="velmo-probe-")
+    dejavu = {"FONTCONFIG_FILE": dejavu_only_configuration(folder)}
+    references, figures = {}, {}
+    try:
+        for run in range(args.warmup + args.runs):
+            for setting in SETTINGS:
+                for name, program in programs.items():
+                    key = (setting, name)
+                    environment = dejavu if setting[1] == "dejavu" else {}
+                    references[key], part = run_where_players_are(program, setting, references.get(key), environment)
+                    if run >= args.warmup:
+                        merge(figures.setdefault(key, {}), part)
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 2
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return 0 if report_where_players_are(figures, args) else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description="Start-up, memory, click and idle figures of the game beside a bare Qt window.")
     parser.add_argument("velmo", help="the game's binary")
@@ -254,9 +459,16 @@ def main():
     parser.add_argument("--clicks", type=int, default=5, help="presses of an arrow in each run")
     parser.add_argument("--idle-seconds", type=float, default=5)
     parser.add_argument("--theme", help="a Qt platform theme to start both under, e.g. gtk3")
+    parser.add_argument("--where-players-are", action="store_true",
+                        help="start only, beside Sixteen as well, on X11 with DejaVu alone and with every face "
+                             "installed and on Wayland, each with a session bus and the accessibility bus")
+    parser.add_argument("--peer", default=PEER, help="Sixteen's binary (Debian's sgt-puzzles)")
     args = parser.parse_args()
     if args.runs < 1 or args.warmup < 1:
         parser.error("at least one run and one warm-up")
+    if args.where_players_are:
+        os.sync()
+        return where_players_are(args)
 
     # A binary just linked sits in the page cache unwritten, and its pages would count as dirty.
     os.sync()
