@@ -17,35 +17,37 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
-    BindComponent("MainMenu", MainMenu);
-    BindComponent("N1", N1);
-    BindComponent("N2", N2);
-    BindComponent("NewGame", NewGame);
-    BindComponent("ExitGame", ExitGame);
-    BindComponent("HelpGame", HelpGame);
-    BindComponent("AboutGame", AboutGame);
-    BindComponent("Image", Image);
-    BindComponent("N3", N3);
-    BindComponent("pole3", pole3);
-    BindComponent("pole4", pole4);
-    BindComponent("pole5", pole5);
-    BindComponent("pole6", pole6);
-    BindComponent("Label1", Label1);
-    BindComponent("Label2", Label2);
-    RegisterHandler("FormActivate", &TMainForm::FormActivate);
-    RegisterHandler("ExitGameClick", &TMainForm::ExitGameClick);
-    RegisterHandler("HelpGameClick", &TMainForm::HelpGameClick);
-    RegisterHandler("AboutGameClick", &TMainForm::AboutGameClick);
-    RegisterHandler("FormClose", &TMainForm::FormClose);
-    RegisterHandler("FormCreate", &TMainForm::FormCreate);
-    RegisterHandler("FormPaint", &TMainForm::FormPaint);
-    RegisterHandler("FormShow", &TMainForm::FormShow);
-    RegisterHandler("ImageMouseDown", &TMainForm::ImageMouseDown);
-    RegisterHandler("NewGameClick", &TMainForm::NewGameClick);
-    RegisterHandler("pole3Click", &TMainForm::pole3Click);
-    RegisterHandler("pole4Click", &TMainForm::pole4Click);
-    RegisterHandler("pole5Click", &TMainForm::pole5Click);
-    RegisterHandler("pole6Click", &TMainForm::pole6Click);
+    Bind<TMainForm>({
+        {"MainMenu", &TMainForm::MainMenu},
+        {"N1", &TMainForm::N1},
+        {"N2", &TMainForm::N2},
+        {"NewGame", &TMainForm::NewGame},
+        {"ExitGame", &TMainForm::ExitGame},
+        {"HelpGame", &TMainForm::HelpGame},
+        {"AboutGame", &TMainForm::AboutGame},
+        {"Image", &TMainForm::Image},
+        {"N3", &TMainForm::N3},
+        {"pole3", &TMainForm::pole3},
+        {"pole4", &TMainForm::pole4},
+        {"pole5", &TMainForm::pole5},
+        {"pole6", &TMainForm::pole6},
+        {"Label1", &TMainForm::Label1},
+        {"Label2", &TMainForm::Label2},
+        {"FormActivate", &TMainForm::FormActivate},
+        {"ExitGameClick", &TMainForm::ExitGameClick},
+        {"HelpGameClick", &TMainForm::HelpGameClick},
+        {"AboutGameClick", &TMainForm::AboutGameClick},
+        {"FormClose", &TMainForm::FormClose},
+        {"FormCreate", &TMainForm::FormCreate},
+        {"FormPaint", &TMainForm::FormPaint},
+        {"FormShow", &TMainForm::FormShow},
+        {"ImageMouseDown", &TMainForm::ImageMouseDown},
+        {"NewGameClick", &TMainForm::NewGameClick},
+        {"pole3Click", &TMainForm::pole3Click},
+        {"pole4Click", &TMainForm::pole4Click},
+        {"pole5Click", &TMainForm::pole5Click},
+        {"pole6Click", &TMainForm::pole6Click},
+    });
 }
 
 void TMainForm::FormCreate(TObject*) {

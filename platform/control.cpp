@@ -60,8 +60,6 @@ bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& h
         bounds_.setWidth(AsInt(property));
     } else if (key == "Height") {
         bounds_.setHeight(AsInt(property));
-    } else if (key == "Visible") {
-        visible_ = AsBool(property);
     } else if (key == "Align") {
         align_ = static_cast<TAlign>(AsEnum(property, {"alNone", "alTop", "alClient"}));
     } else if (key == "TabOrder") {

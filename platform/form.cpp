@@ -79,12 +79,7 @@ std::string TForm::Caption() const {
 
 void TForm::FitWindowToClient() {
     window_->layout()->activate();
-    const QSize size = window_->layout()->totalSizeHint();
-    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog) {
-        window_->setFixedSize(size);
-    } else {
-        window_->resize(size);
-    }
+    window_->setFixedSize(window_->layout()->totalSizeHint());
 }
 
 void TForm::ReadFormResource() {
@@ -120,16 +115,15 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
     } else if (key == "ClientHeight") {
         SetClientHeight(AsInt(property));
     } else if (key == "BorderStyle") {
-        borderStyle_ =
-            static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsSizeable", "bsDialog"}));
+        borderStyle_ = static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsDialog"}));
     } else if (key == "BorderIcons") {
         const auto has = [&property](const char* icon) {
             return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
         };
+        // No window can be maximised: biMaximize is read and has no effect.
         minimizeBox_ = has("biMinimize");
-        maximizeBox_ = has("biMaximize");
     } else if (key == "Position") {
-        position_ = static_cast<TPosition>(AsEnum(property, {"poDesigned", "poScreenCenter"}));
+        centred_ = AsEnum(property, {"poScreenCenter"}) == 0;
     } else if (key == "Color") {
         color_ = AsColor(property);
     } else if (key == "Menu") {
@@ -228,9 +222,6 @@ void TForm::ApplyWindowFrame() {
         if (minimizeBox_) {
             flags |= Qt::WindowMinimizeButtonHint;
         }
-        if (maximizeBox_ && borderStyle_ == bsSizeable) {
-            flags |= Qt::WindowMaximizeButtonHint;
-        }
     }
     velmo_platform::SetWindowFrame(window_, flags);
 }
@@ -241,7 +232,7 @@ void TForm::Show() {
         if (QWidget* main = velmo_platform::MainWindow(); main && main != &window) {
             velmo_platform::SetTransientOwner(&window, main);
         }
-        if (position_ == poScreenCenter) {
+        if (centred_) {
             velmo_platform::CentreOnScreen(&window);
         }
     }

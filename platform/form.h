@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +21,7 @@ class FormWindow;
 
 class TMainMenu;
 
-enum TBorderStyle { bsSingle, bsSizeable, bsDialog };
-enum TPosition { poDesigned, poScreenCenter };
+enum TBorderStyle { bsSingle, bsDialog };
 
 class TForm : public velmo_platform::FormWindowEvents, public TOwningForm, public TControl {
 public:
@@ -68,7 +68,32 @@ protected:
     // className is the class's own name, which names its form resource too.
     TForm(TComponent* Owner, std::string className);
 
-    // Offers a method of the form class to the form resource as the handler `name`.
+    // One line of a form class's table: a field that the form resource's component of that
+    // name fills once the resource is read, or a method the resource may name as a handler.
+    template <class Form> class Binding {
+    public:
+        template <class Component>
+        Binding(const char* name, Component* Form::*field)
+            : apply_([name, field](Form& form) { form.BindComponent(name, form.*field); }) {}
+        template <class... Arguments>
+        Binding(const char* name, void (Form::*method)(TObject*, Arguments...))
+            : apply_([name, method](Form& form) { form.RegisterHandler(name, method); }) {}
+
+    private:
+        friend class TForm;
+        std::function<void(Form&)> apply_;
+    };
+    // Binds the form class's table, before the resource is read.
+    template <class Form> void Bind(std::initializer_list<Binding<Form>> table) {
+        for (const Binding<Form>& binding : table) {
+            binding.apply_(static_cast<Form&>(*this));
+        }
+    }
+
+    QWidget* CreateWidget() override;
+    void WidgetCreated() override;
+
+private:
     template <class Form> void RegisterHandler(const char* name, void (Form::*method)(TObject*)) {
         handlers_.Register(name, TNotifyEvent([this, method](TObject* Sender) {
                                (static_cast<Form*>(this)->*method)(Sender);
@@ -88,8 +113,6 @@ protected:
                                (static_cast<Form*>(this)->*method)(Sender, Action);
                            }));
     }
-    // Points a field of the form class at the form resource's component of that name once the
-    // resource is read.
     template <class Component> void BindComponent(const char* name, Component*& field) {
         fields_[name] = [&field](TComponent* component) {
             field = dynamic_cast<Component*>(component);
@@ -97,10 +120,6 @@ protected:
         };
     }
 
-    QWidget* CreateWidget() override;
-    void WidgetCreated() override;
-
-private:
     // The window, made with the form's widgets if not made yet.
     velmo_platform::FormWindow& Window() const;
     void ApplyClientSize();
@@ -114,10 +133,9 @@ private:
     std::string caption_;
     QSize clientSize_{-1, -1}; // -1: as the window's layout makes it
     std::optional<TColor> color_;
-    TBorderStyle borderStyle_ = bsSizeable;
+    TBorderStyle borderStyle_ = bsSingle;
     bool minimizeBox_ = true;
-    bool maximizeBox_ = true;
-    TPosition position_ = poDesigned;
+    bool centred_ = false; // Position = poScreenCenter
     std::string menuName_;
     const TMainMenu* menu_ = nullptr;
     bool shownBefore_ = false;

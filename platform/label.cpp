@@ -27,8 +27,6 @@ bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& han
         caption_ = AsString(property);
     } else if (key == "Color") {
         color_ = AsColor(property);
-    } else if (key == "AutoSize") {
-        autoSize_ = AsBool(property);
     } else {
         return TControl::SetProperty(property, handlers);
     }
@@ -37,7 +35,5 @@ bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& han
 
 void TLabel::FontChanged() {
     TControl::FontChanged();
-    if (autoSize_) {
-        label_->resize(label_->sizeHint());
-    }
+    label_->resize(label_->sizeHint());
 }

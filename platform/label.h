@@ -24,5 +24,4 @@ private:
     QLabel* label_ = nullptr;
     std::string caption_;
     std::optional<TColor> color_;
-    bool autoSize_ = true;
 };

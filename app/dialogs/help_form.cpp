@@ -8,6 +8,8 @@
 THelpForm* HelpForm = nullptr;
 
 THelpForm::THelpForm(TComponent* Owner) : TForm(Owner, "THelpForm") {
-    BindComponent("OK", OK);
-    BindComponent("Memo", Memo);
+    Bind<THelpForm>({
+        {"OK", &THelpForm::OK},
+        {"Memo", &THelpForm::Memo},
+    });
 }

@@ -30,12 +30,17 @@
 
 namespace {
 
+// The About window's class holds no fields: its parts are found in the form it was built from.
+template <class Part> Part* AboutPart(const char* name) {
+    return dynamic_cast<Part*>(AboutForm->FindComponent(name));
+}
+
 TForm* Dialog(const QString& name) {
     return name == "help" ? static_cast<TForm*>(HelpForm) : static_cast<TForm*>(AboutForm);
 }
 
 TButton* OkButton(const QString& name) {
-    return name == "help" ? HelpForm->OK : AboutForm->Button1;
+    return name == "help" ? HelpForm->OK : AboutPart<TButton>("Button1");
 }
 
 QString Text(const TButton* button) {
@@ -122,14 +127,15 @@ void TestDialogs::dialogsMakeTheirWidgetsWhenFirstNeeded() {
         return names;
     };
     QCOMPARE(widgetsOutsideMainWindow(), QStringList());
-    QCOMPARE(AboutForm->Label1->Caption(), std::string("Velmo"));
+    QCOMPARE(AboutPart<TLabel>("Label1")->Caption(), std::string("Velmo"));
     QVERIFY(!HelpForm->Memo->Lines().empty());
     QCOMPARE(HelpForm->OK->ModalResult, mrOk);
 
     // Asking for one widget makes the whole window, hidden until shown.
-    QVERIFY(!AboutForm->Button1->Widget()->isVisible());
+    QVERIFY(!AboutPart<TButton>("Button1")->Widget()->isVisible());
     QCOMPARE(AboutForm->Widget()->findChildren<QLabel*>().size(), 14);
-    QVERIFY(AboutForm->Image1->Widget()->parentWidget() == AboutForm->Panel1->Widget());
+    QVERIFY(AboutPart<TImage>("Image1")->Widget()->parentWidget() ==
+            AboutPart<TPanel>("Panel1")->Widget());
     QVERIFY(!AboutForm->Widget()->isVisible());
     QVERIFY(!widgetsOutsideMainWindow().isEmpty());
 }
@@ -286,18 +292,18 @@ void TestDialogs::aboutWindowIsBuiltFromItsResource() {
     QCOMPARE(AboutForm->ClientHeight(), 233);
     CheckDialogFrame(AboutForm);
 
-    QCOMPARE(Geometry(AboutForm->Panel1), QRect(8, 8, 249, 217));
-    const auto* frame = static_cast<const QFrame*>(AboutForm->Panel1->Widget());
+    QCOMPARE(Geometry(AboutPart<TPanel>("Panel1")), QRect(8, 8, 249, 217));
+    const auto* frame = static_cast<const QFrame*>(AboutPart<TPanel>("Panel1")->Widget());
     QCOMPARE(frame->frameShadow(), QFrame::Raised);
     QCOMPARE(frame->lineWidth(), 1);
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
 
-    QCOMPARE(AboutForm->Image1->Parent(), AboutForm->Panel1);
-    QCOMPARE(Geometry(AboutForm->Image1), QRect(6, 8, 236, 200));
+    QCOMPARE(AboutPart<TImage>("Image1")->Parent(), AboutPart<TPanel>("Panel1"));
+    QCOMPARE(Geometry(AboutPart<TImage>("Image1")), QRect(6, 8, 236, 200));
 
-    QCOMPARE(Geometry(AboutForm->Button1), QRect(264, 200, 217, 25));
-    QCOMPARE(Text(AboutForm->Button1), QStringLiteral("OK"));
-    QCOMPARE(AboutForm->Button1->ModalResult, mrOk);
+    QCOMPARE(Geometry(AboutPart<TButton>("Button1")), QRect(264, 200, 217, 25));
+    QCOMPARE(Text(AboutPart<TButton>("Button1")), QStringLiteral("OK"));
+    QCOMPARE(AboutPart<TButton>("Button1")->ModalResult, mrOk);
 }
 
 void TestDialogs::aboutLabels_data() {

@@ -16,9 +16,11 @@ namespace {
 class TProbeForm : public TForm {
 public:
     explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
-        BindComponent("Button1", Button1);
-        RegisterHandler("Created", &TProbeForm::Created);
-        RegisterHandler("Pressed", &TProbeForm::Pressed);
+        Bind<TProbeForm>({
+            {"Button1", &TProbeForm::Button1},
+            {"Created", &TProbeForm::Created},
+            {"Pressed", &TProbeForm::Pressed},
+        });
     }
 
     TButton* Button1 = nullptr;

@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, move);
         QFETCH(int, line);
         const Move& turn = MoveNamed(move);
-        ResetBoard(6);
+        ResetBoard(MaxBoardSize);
         ResetBoard(3);
         QVERIFY(IsSolved());
         for (std::int32_t column = 0; column < MaxBoardSize; ++column) {
