@@ -3,6 +3,8 @@
 
 #include "platform/form_text.h"
 
+#include "platform/code_page.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -415,6 +417,9 @@ TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes)
     if (bytes.size() > MaxResourceSize) {
         throw FormReadError(resourceName, 1, "слишком большой ресурс");
     }
-    const std::string text = DecodeCp1251(resourceName, bytes);
-    return Parser(resourceName, text).Parse();
+    const TCp1251Text text = DecodeCp1251(bytes);
+    if (text.undefinedByteLine > 0) {
+        throw FormReadError(resourceName, text.undefinedByteLine, "недопустимый символ 0x98");
+    }
+    return Parser(resourceName, text.utf8).Parse();
 }

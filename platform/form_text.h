@@ -34,10 +34,7 @@ struct TFormObject {
 // The error for a fault at a line of a form resource, worded "<resource>, строка <line>: <what>".
 EReadError FormReadError(std::string_view resourceName, int line, std::string_view what);
 
-// Decodes Windows code page 1251 to UTF-8; a byte the code page leaves undefined raises
-// EReadError naming the resource and the line.
-std::string DecodeCp1251(std::string_view resourceName, std::string_view bytes);
-
-// Parses the text of a form resource (code page 1251). Any fault raises EReadError whose
+// Parses the text of a form resource (code page 1251). Any fault, a byte the code page leaves
+// undefined among them, raises EReadError whose
 // message names the resource and the line.
 TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the form-resource reader: code page decoding, the value syntax and its errors.
 
+#include "platform/code_page.h"
 #include "platform/exception.h"
 #include "platform/form_text.h"
 
@@ -175,9 +176,9 @@ void TestFormText::decodesCodePage_data() {
 void TestFormText::decodesCodePage() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    const std::string decoded =
-        DecodeCp1251(kResource, std::string_view(bytes.constData(), bytes.size()));
-    QCOMPARE(QString::fromStdString(decoded), text);
+    const TCp1251Text decoded = DecodeCp1251(std::string_view(bytes.constData(), bytes.size()));
+    QCOMPARE(QString::fromStdString(decoded.utf8), text);
+    QCOMPARE(decoded.undefinedByteLine, 0);
 }
 
 void TestFormText::readsSampleStructure() {
