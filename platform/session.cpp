@@ -97,6 +97,42 @@ std::string Tried() {
     return tried;
 }
 
+// Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
+// folder of its own in the temporary folder, which would stay behind. While Qt starts without
+// one, the temporary folder is a place where no folder can be made, and Qt's lines about it are
+// no news to the player.
+class NoRuntimeFolderMade {
+public:
+    NoRuntimeFolderMade() : active_(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        if (active_) {
+            hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
+            temp_ = qgetenv("TMPDIR");
+            qputenv("TMPDIR", "/dev/null");
+        }
+    }
+    ~NoRuntimeFolderMade() {
+        if (!active_) {
+            return;
+        }
+        if (hadTemp_) {
+            qputenv("TMPDIR", temp_);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+    }
+    NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
+    NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
+
+    bool Dropped(const QString& text) const {
+        return active_ && text.startsWith(QLatin1String("QStandardPaths: "));
+    }
+
+private:
+    bool active_;
+    bool hadTemp_ = false;
+    QByteArray temp_;
+};
+
 struct HeldMessage {
     QtMsgType type;
     std::string category;
@@ -144,11 +180,12 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
                            : std::string("velmo");
     Previous = qInstallMessageHandler(HoldWhileConnecting);
+    const NoRuntimeFolderMade runtimeFolder;
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(Previous);
     for (const HeldMessage& message : Held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        if (Previous) {
+        if (Previous && !runtimeFolder.Dropped(message.text)) {
             Previous(message.type, context, message.text);
         }
     }

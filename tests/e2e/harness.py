@@ -58,7 +58,8 @@ signal.signal(signal.SIGTERM, _terminate_on_sigterm)
 class Session:
     """A private X server, the desktop that runs on it, and one application; use it as a context manager.
     before_app(session), if given, runs once the desktop is up and may spawn programs the application
-    needs from the start; the environment it returns joins the application's."""
+    needs from the start; the environment it returns joins the application's. A variable given as
+    None is left unset."""
 
     def __init__(self, binary, name, desktop="xvfb", app_environment=None, before_app=None):
         self.binary = binary
@@ -171,6 +172,7 @@ class Session:
             **self.desktop.app_environment(self),
             **self.app_environment,
         }
+        env = {name: value for name, value in env.items() if value is not None}
         self._log = open(self.app_log_path, "wb")
         self.app = subprocess.Popen(
             [self.binary],

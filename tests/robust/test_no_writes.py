@@ -2,7 +2,8 @@
 # End-to-end under strace: a start, a short game, Help, About and a close write no file, make no
 # directory, start no program and open no network socket; Unix sockets go only to the X server
 # and the desktop bus. Once with the session's bus, once in a session without one, where libdbus
-# would otherwise start a bus daemon of its own that writes into the home folder.
+# would otherwise start a bus daemon of its own that writes into the home folder, and once without
+# XDG_RUNTIME_DIR, where Qt would make a runtime folder of its own in the temporary folder.
 
 import os
 import re
@@ -77,6 +78,9 @@ def violations(log, runtime, binary):
             found.append(line.strip())
         elif name in ("connect", "bind") and "AF_UNIX" not in rest and "AF_NETLINK" not in rest:
             found.append(line.strip())
+        elif name == "connect" and "AF_UNIX" in rest and " = -1 ENOENT " in line:
+            # No socket there, nothing reached: the name service's cache, a bus that is not there.
+            continue
         elif name in ("connect", "bind") and "AF_UNIX" in rest:
             peer = re.search(r'sun_path=@?"([^"]*)"', rest)
             if name == "bind" or not peer or not allowed_unix_peer(peer.group(1), runtime):
@@ -88,14 +92,20 @@ def test(binary):
     # Without dbus-x11's dbus-launch, libdbus has nothing to start and the second run proves nothing.
     if not shutil.which("dbus-launch"):
         raise Failure("dbus-launch (Debian's dbus-x11) is not installed")
-    for bus in (True, False):
-        play(binary, bus)
+    # (what the session is called, with a bus, with a runtime folder)
+    for name, bus, runtime in (("no-writes", True, True), ("no-writes-no-bus", False, True),
+                               ("no-writes-no-runtime", False, False)):
+        play(binary, name, bus, runtime)
 
 
-def play(binary, bus):
-    session = Session(binary, "no-writes" if bus else "no-writes-no-bus")
+def play(binary, name, bus, has_runtime):
+    session = Session(binary, name)
     script, log = wrapper(session, binary, bus)
     session.binary = script
+    temp = os.path.join(session.temp_dir, "temp")
+    os.mkdir(temp)
+    if not has_runtime:
+        session.app_environment = {"XDG_RUNTIME_DIR": None, "TMPDIR": temp}
     with session:
         runtime = os.path.join(session.temp_dir, "runtime")
         main = MainWindow(session)
@@ -127,6 +137,8 @@ def play(binary, bus):
         joined = any("connect(" in line and bus_address in line and line.rstrip().endswith(" = 0")
                      for line in calls.splitlines())
         session.check(joined == bus, "the game joins the session's bus exactly when there is one")
+        left = {folder: os.listdir(folder) for folder in (temp, session.home_dir) if os.listdir(folder)}
+        session.check(not left, f"nothing left in the temporary and home folders, but {left}")
 
 
 if __name__ == "__main__":
