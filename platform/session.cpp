@@ -156,6 +156,19 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     _exit(1);
 }
 
+// The game takes no text: its keys are the menus' shortcuts and a dialog's buttons. On X11 an
+// input method, Qt's compose plugin or the desktop's (IBus, over the session bus), would be loaded
+// and asked for nothing, so none is; Qt's Wayland client loads the compose plugin when told none,
+// and without being told only speaks the compositor's text-input protocol, so there it is left
+// alone. The menu bar stays in its window, so the platform theme is not asked, over the session
+// bus, whether the desktop would show the menus elsewhere.
+void AskForNothingUnused() {
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
+        qputenv("QT_IM_MODULE", "none");
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+}
+
 // Qt says, as its first window is made, that the integration named "none" is not there and which
 // are: that is the point, and no news to the player.
 void QuietAboutNoBufferIntegration(QtMsgType type, const QMessageLogContext& context,
@@ -176,6 +189,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     KeepToTheSessionBus();
     OfferBothPlatforms();
     DrawWithoutGl();
+    AskForNothingUnused();
     UseTheGamesFaces();
     ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
                            : std::string("velmo");

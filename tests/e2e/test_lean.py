@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: through a whole game the program loads no image plugin and no GL, reads no face but
+# End-to-end: through a whole game the program loads no image plugin, no GL and no input method,
 # its own four whatever fonts the system has, and its drawing starts no thread pool.
 
 import os
@@ -20,6 +20,8 @@ UNNEEDED_LIBRARIES = (
     "/libLLVM",
     "/wayland-graphics-integration-client/",
     "/xcbglintegrations/",
+    # The game takes no text, so no input method either.
+    "/platforminputcontexts/",
 )
 FACE_FOLDER = "/usr/share/fonts/truetype/dejavu/"
 FACES = {FACE_FOLDER + name for name in ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
@@ -35,7 +37,7 @@ FONT_FILES = ("/fonts/", "/fontconfig/")
 def check_lean(session, after, threads=True):
     pid = session.app.pid
     loaded = mapped_files(pid, UNNEEDED_LIBRARIES)
-    session.check(not loaded, f"no image plugin or GL loaded after {after}, but {loaded}")
+    session.check(not loaded, f"no image plugin, GL or input method loaded after {after}, but {loaded}")
     fonts = set(mapped_files(pid, FONT_FILES))
     session.check(fonts <= FACES, f"only the game's own faces mapped after {after}, but also {sorted(fonts - FACES)}")
     if not threads:
