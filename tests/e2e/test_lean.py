@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # End-to-end: through a whole game the program loads no image plugin, no GL and no input method,
-# its own four whatever fonts the system has, and its drawing starts no thread pool.
+# reads no face but its own four whatever fonts the system has, and starts no thread pool to draw.
 
 import os
 
