@@ -38,16 +38,15 @@ void TControl::SetVisible(bool visible) {
 
 QWidget* TControl::Widget() const {
     if (!widget_) {
-        // A form is its own owning form; its controls are created with it as their owner.
-        auto* form = dynamic_cast<TOwningForm*>(const_cast<TControl*>(this));
-        if (!form) {
-            form = OwningForm();
-        }
-        if (form) {
-            form->CreateWidgets();
-        }
+        const_cast<TControl*>(this)->CreateFormWidgets();
     }
     return widget_;
+}
+
+void TControl::CreateFormWidgets() {
+    if (TOwningForm* form = OwningForm()) {
+        form->CreateWidgets();
+    }
 }
 
 bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace velmo_platform {
+class FormWindowEvents;
+}
+
 enum TAlign { alNone, alTop, alClient };
 
 // What a control asks of the form it was created on, without knowing the form's class.
@@ -16,11 +20,8 @@ class TOwningForm {
 public:
     // A button's modal result closes the form shown modally with that result.
     virtual void SetModalResult(TModalResult result) = 0;
-    // While the form's OnPaint runs, drawing needs no further repaint: the paint under way
-    // shows it.
-    virtual bool InPaint() const = 0;
-    // The window system exposed part of the form: its OnPaint redraws it.
-    virtual void HandlePaint() = 0;
+    // What the form's window tells the form; a picture exposed on it tells the same.
+    virtual velmo_platform::FormWindowEvents& WindowEvents() = 0;
     // Makes the widgets of the form and of every control on it, unless they are made already.
     virtual void CreateWidgets() = 0;
 
@@ -66,6 +67,8 @@ protected:
     virtual void WidgetCreated();
     // The font changed or the control was placed: derived classes re-measure here.
     virtual void FontChanged();
+    // Makes the widgets of the form this control is on; a form makes its own.
+    virtual void CreateFormWidgets();
 
 private:
     friend class TForm;

@@ -62,7 +62,7 @@ public:
     void HandleActivate() override;
     void HandlePaint() override;
     bool HandleCloseRequest() override;
-    bool InPaint() const override { return inPaint_; }
+    velmo_platform::FormWindowEvents& WindowEvents() override { return *this; }
 
 protected:
     // className is the class's own name, which names its form resource too.
@@ -92,6 +92,7 @@ protected:
 
     QWidget* CreateWidget() override;
     void WidgetCreated() override;
+    void CreateFormWidgets() override { CreateWidgets(); }
 
 private:
     template <class Form> void RegisterHandler(const char* name, void (Form::*method)(TObject*)) {

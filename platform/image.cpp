@@ -3,6 +3,7 @@
 #include "platform/image.h"
 
 #include "platform/form_values.h"
+#include "platform/form_window_events.h"
 #include "platform/handler_table.h"
 #include "platform/picture_widget.h"
 #include "platform/resources.h"
@@ -13,7 +14,11 @@ TImage::~TImage() = default;
 
 QWidget* TImage::CreateWidget() {
     picture_ = new velmo_platform::PictureWidget(
-        [this] { return OwningForm(); },
+        [this] {
+            if (TOwningForm* form = OwningForm()) {
+                form->WindowEvents().HandlePaint();
+            }
+        },
         [this](TMouseButton button, TShiftState shift, int x, int y) {
             if (OnMouseDown) {
                 OnMouseDown(this, button, shift, x, y);
@@ -41,7 +46,8 @@ TCanvas* TImage::Canvas() {
             picture.fill(Qt::white);
         }
         canvas_ = std::make_unique<TCanvas>(
-            picture, [this](const QRect& rect) { picture_->PictureChanged(rect); });
+            picture,
+            [&requests = picture_->Requests()](const QRect& rect) { requests.Changed(rect); });
     }
     return canvas_.get();
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Repaints of a picture: only the changed rectangles, and the form's OnPaint on exposes.
+// A picture on screen: painted from its image, with the form's OnPaint on exposes.
 #include "platform/picture_widget.h"
 
-#include "platform/control.h"
 #include "platform/dispatch.h"
 
 #include <QMouseEvent>
@@ -42,8 +41,8 @@ TShiftState ShiftOf(const QMouseEvent& event) {
 
 } // namespace
 
-PictureWidget::PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed)
-    : form_(std::move(form)), pressed_(std::move(pressed)) {
+PictureWidget::PictureWidget(std::function<void()> exposed, PressHandler pressed)
+    : exposed_(std::move(exposed)), pressed_(std::move(pressed)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
@@ -73,21 +72,11 @@ void PictureWidget::FitToPicture() {
     }
 }
 
-void PictureWidget::PictureChanged(const QRect& rect) {
-    const TOwningForm* form = form_();
-    if (form && form->InPaint()) {
-        return;
-    }
-    requested_ += rect;
-    update(rect);
-}
-
 void PictureWidget::paintEvent(QPaintEvent* event) {
-    const QRegion exposed = event->region() - requested_;
-    requested_ -= event->region();
-    if (TOwningForm* form = form_(); form && !exposed.isEmpty()) {
-        form->HandlePaint();
+    if (!requests_.BeginPaint(event->region()).isEmpty()) {
+        exposed_();
     }
+    requests_.EndPaint();
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
@@ -112,8 +101,7 @@ void PictureWidget::showEvent(QShowEvent* event) {
 }
 
 void PictureWidget::hideEvent(QHideEvent* event) {
-    // A hidden widget gets no paint for what was asked; showing it again repaints it all.
-    requested_ = QRegion();
+    requests_.Forget();
     QWidget::hideEvent(event);
 }
 

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "platform/events.h"
+#include "platform/repaint_requests.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 
 #include <functional>
-
-class TOwningForm;
 
 namespace velmo_platform {
 
@@ -19,8 +17,9 @@ public:
     // A left, right or middle press at a point of the picture, as the picture's control hears it.
     using PressHandler = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
 
-    // `form` finds the form the picture is on, which paints on exposes; `pressed` hears presses.
-    PictureWidget(std::function<TOwningForm*()> form, PressHandler pressed);
+    // `exposed` runs as the window system exposes part of the picture, before it is painted
+    // (the form's OnPaint, which may draw); `pressed` hears presses.
+    PictureWidget(std::function<void()> exposed, PressHandler pressed);
 
     // The picture shown and drawn into; one still waiting to be decoded is decoded first.
     QImage& Picture();
@@ -29,8 +28,8 @@ public:
     void SetPendingPicture(std::function<QImage()> decode);
     // Gives the widget the picture's size, now or, for a picture not yet decoded, once it is.
     void FitToPicture();
-    // The canvas touched `rect`: repaint it, unless a paint under way will show it anyway.
-    void PictureChanged(const QRect& rect);
+    // Where the canvas marks what it touched.
+    RepaintRequests& Requests() { return requests_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,13 +41,12 @@ protected:
 private:
     void Press(QMouseEvent* event, TShiftState extra);
 
-    std::function<TOwningForm*()> form_;
+    std::function<void()> exposed_;
     PressHandler pressed_;
     QImage picture_;
     std::function<QImage()> decode_;
     bool fitPending_ = false;
-    // Repaints the program asked for itself; anything else is the window system's expose.
-    QRegion requested_;
+    RepaintRequests requests_{*this};
 };
 
 } // namespace velmo_platform
