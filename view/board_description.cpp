@@ -3,7 +3,7 @@
 #include "view/board_description.h"
 
 #include "puzzle/board.h"
-#include "view/board_view.h"
+#include "view/board_place.h"
 #include "view/sprites.h"
 
 #include <cstdio>

@@ -2,7 +2,6 @@
 // The board drawn from sprites: tiles copied, digits OR-ed on, arrows around.
 #include "view/board_view.h"
 
-#include "platform/form.h"
 #include "platform/image.h"
 #include "puzzle/board.h"
 #include "view/board_description.h"
@@ -13,14 +12,13 @@
 
 namespace {
 
-TForm* Window = nullptr;
 TImage* Picture = nullptr;
 const BoardDescription Description;
 
 // A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
 // than failing again at every paint.
 bool CanDraw() {
-    return Window && Picture && SpritesComplete();
+    return Picture && SpritesComplete();
 }
 
 TCanvas& Canvas() {
@@ -34,20 +32,9 @@ const TBitmap& DigitSprite(char digit) {
 } // namespace
 
 void AttachBoardView(TForm& window, TImage& picture) {
-    Window = &window;
+    PlaceBoardIn(window);
     Picture = &picture;
     DescribePicture(picture, Description);
-}
-
-BoardGeometry CurrentGeometry() {
-    const SpriteSizes sizes{Sprites.Button->Width(), Sprites.Button->Height(),
-                            Sprites.Left->Width(),   Sprites.Left->Height(),
-                            Sprites.Up->Width(),     Sprites.Up->Height()};
-    return BoardGeometry(sizes, BoardSize, Window->ClientWidth(), Window->ClientHeight());
-}
-
-PixelPoint BoardOrigin() {
-    return CurrentGeometry().Cell(0, 0);
 }
 
 void DrawTile(std::int32_t column, std::int32_t row) {

@@ -2,7 +2,7 @@
 // Drawing the board, its numbers and its arrows into the main window's picture.
 #pragma once
 
-#include "view/board_geometry.h"
+#include "view/board_place.h"
 
 #include <cstdint>
 
@@ -11,12 +11,6 @@ class TImage;
 
 // The window whose client size places the board, and the picture that is drawn on.
 void AttachBoardView(TForm& window, TImage& picture);
-
-// The layout for the current sprites, board size and client size; only while
-// SpritesComplete() and after AttachBoardView.
-BoardGeometry CurrentGeometry();
-// The top-left corner of cell (0, 0).
-PixelPoint BoardOrigin();
 
 // Each draws nothing while the sprite set is incomplete.
 void DrawTile(std::int32_t column, std::int32_t row);
