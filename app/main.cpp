@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Velmo: the puzzle of numbered tiles on a torus.
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/application.h"
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    // Answered before Qt starts, so that they need no display.
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
+        return *status;
+    }
     TApplication application(argc, argv);
     RunProgram();
     return 0;

@@ -59,10 +59,12 @@ class Session:
     """A private X server, the desktop that runs on it, and one application; use it as a context manager.
     before_app(session), if given, runs once the desktop is up and may spawn programs the application
     needs from the start; the environment it returns joins the application's. A variable given as
-    None is left unset."""
+    None is left unset. arguments(session), if given, gives the application's command line after its
+    name, once the X server is up."""
 
-    def __init__(self, binary, name, desktop="xvfb", app_environment=None, before_app=None):
+    def __init__(self, binary, name, desktop="xvfb", app_environment=None, before_app=None, arguments=None):
         self.binary = binary
+        self.arguments = arguments or (lambda _session: [])
         self.app_environment = app_environment or {}
         self.before_app = before_app
         self.name = f"{name}-{desktop}" if desktop != "xvfb" else name
@@ -175,7 +177,7 @@ class Session:
         env = {name: value for name, value in env.items() if value is not None}
         self._log = open(self.app_log_path, "wb")
         self.app = subprocess.Popen(
-            [self.binary],
+            [self.binary, *self.arguments(self)],
             env=env,
             cwd=self.home_dir,
             stdin=subprocess.DEVNULL,

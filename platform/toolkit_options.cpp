@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// Qt's documented options of QCoreApplication, QGuiApplication, QApplication and X11.
+#include "platform/toolkit_options.h"
+
+#include <algorithm>
+#include <array>
+
+namespace velmo_platform {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> WithValue = {
+    "-display",       "-geometry", "-platform",        "-platformpluginpath",
+    "-platformtheme", "-plugin",   "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",  "-session",  "-style",           "-stylesheet",
+};
+constexpr std::array<std::string_view, 2> Alone = {"-reverse", "-widgetcount"};
+constexpr std::array<std::string_view, 3> ValueAfterEquals = {
+    "-qmljsdebugger=", "-style=", "-stylesheet="};
+
+bool Holds(const auto& names, std::string_view word) {
+    return std::find(names.begin(), names.end(), word) != names.end();
+}
+
+} // namespace
+
+int ToolkitOptionLength(std::string_view word) {
+    if (word.starts_with("--")) {
+        word.remove_prefix(1);
+    }
+    if (Holds(WithValue, word)) {
+        return 2;
+    }
+    const bool valueAfterEquals =
+        std::any_of(ValueAfterEquals.begin(), ValueAfterEquals.end(),
+                    [word](std::string_view name) { return word.starts_with(name); });
+    return valueAfterEquals || Holds(Alone, word) ? 1 : 0;
+}
+
+} // namespace velmo_platform

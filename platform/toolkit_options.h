@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// The standard options that Qt's application object takes from the command line.
+#pragma once
+
+#include <string_view>
+
+namespace velmo_platform {
+
+// How many words of the command line the Qt option starting at this word takes: 2 for one
+// followed by its value, such as "-platform xcb"; 1 for one standing alone or with its value
+// after "=", such as "-reverse" or "-style=fusion"; 0 when the word is not one of Qt's. Qt
+// reads each option with one dash or two, as its documentation lists them, X11's included.
+int ToolkitOptionLength(std::string_view word);
+
+} // namespace velmo_platform
