@@ -1,25 +1,38 @@
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, checks its control fields and files, and plays its unpacked binary's first picture.
+# Builds the Debian package and checks it as Debian would: control fields, files, lintian and the
+# program's hardening; then installs it into a scratch root with dpkg, starts the game as its menu
+# entry does, and removes it again.
 
+import configparser
 import glob
 import os
+import re
+import subprocess
 import sys
 import tempfile
 
-from checks import check, output_of, run_checks
+from checks import APP_ID, COMMAND_SECONDS, DOC_DIR, GAMES_DIR, ICON_SIZES, MAN_PAGE, check, output_of, run_checks
+from check_install import players_path
 from harness import Session
 from velmo_ui import MainWindow, check_layout
 
-APP_ID = "io.github.velmo.Velmo"
 # Qt loads this at run time, so the package's dependencies must name whichever package ships it.
 XCB_PLUGIN = "qt6/plugins/platforms/libqxcb.so"
+BINARY = f"./usr/{GAMES_DIR}/velmo"
 EXPECTED_FILES = [
-    "./usr/bin/velmo",
+    BINARY,
     f"./usr/share/applications/{APP_ID}.desktop",
     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
-    "./usr/share/doc/velmo/copyright",
-    *(f"./usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (32, 48, 64, 128, 256)),
+    f"./usr/{DOC_DIR}/copyright",
+    f"./usr/{DOC_DIR}/changelog.gz",
+    f"./usr/{MAN_PAGE}",
+    *(f"./usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES),
 ]
+# What hardening-check must find in the packaged program. Control-flow protection is left out:
+# Debian 12's C library start files carry no such mark, so no program linked on it can have one.
+HARDENED = ("Position Independent Executable", "Stack protected", "Fortify Source functions",
+            "Read-only relocations", "Immediate binding")
+STACK_CLASH = "Stack clash protection"
 
 
 def depended_on(depends):
@@ -56,23 +69,77 @@ def check_files(deb):
     files = [line.split()[-1] for line in listing if line.startswith("-")]
     check(sorted(files) == sorted(EXPECTED_FILES), f"the package holds just {sorted(EXPECTED_FILES)}, not {sorted(files)}")
     modes = {line.split()[-1]: line.split()[0] for line in listing if line.startswith("-")}
-    check(modes["./usr/bin/velmo"] == "-rwxr-xr-x", f"the program is executable: {modes['./usr/bin/velmo']}")
+    check(modes[BINARY] == "-rwxr-xr-x", f"the program is executable: {modes[BINARY]}")
     check(all(mode == "-rw-r--r--" for path, mode in modes.items() if "/share/" in path), f"data files are 644: {modes}")
 
 
-def check_first_picture(root):
-    binary = os.path.join(root, "usr", "bin", "velmo")
+def check_lintian(deb):
+    """lintian has nothing to say, not even for information, at its pedantic level."""
+    done = subprocess.run(["lintian", "--display-info", "--pedantic", "--tag-display-limit", "0", deb],
+                          capture_output=True, text=True, timeout=COMMAND_SECONDS)
+    tags = [line for line in done.stdout.splitlines() if re.match(r"[A-Z]: ", line)]
+    check(done.returncode == 0 and not tags, f"lintian reports nothing, not (status {done.returncode}):\n{done.stdout}{done.stderr}")
+
+
+def check_hardening(packaged, built):
+    done = subprocess.run(["hardening-check", "--nocfprotection", packaged], capture_output=True, text=True, timeout=COMMAND_SECONDS)
+    report = dict(line.strip().split(": ", 1) for line in done.stdout.splitlines()[1:])
+    for name in HARDENED:
+        check(report.get(name, "").startswith("yes"), f"hardening-check finds {name}:\n{done.stdout}")
+    check(done.returncode == 0, f"hardening-check passes the program:\n{done.stdout}")
+    # hardening-check sees the stack-clash probes only in a function whose frame passes a page,
+    # and the game has none; the compiler's record of its options in the built program tells.
+    check(not report.get(STACK_CLASH, "no").startswith("no"), f"hardening-check finds no unprobed stack:\n{done.stdout}")
+    units = output_of("readelf", "--debug-dump=info", "--dwarf-depth=1", built)
+    ours = [line for line in units.splitlines() if "DW_AT_producer" in line and "GNU C++" in line]
+    check(ours, f"{built} records how its units were compiled")
+    unprotected = [line for line in ours if "-fstack-clash-protection" not in line]
+    check(not unprotected, f"every unit is compiled with -fstack-clash-protection, not:\n{unprotected[:3]}")
+
+
+def dpkg_in(root, *arguments):
+    """dpkg on a scratch root, without the packages that the game depends on."""
+    forced = ["--force-depends"] + (["--force-not-root"] if os.geteuid() != 0 else [])
+    return output_of("dpkg", f"--root={root}", "--log=/dev/null", *forced, *arguments,
+                     env={"PATH": "/usr/sbin:/usr/bin:/sbin:/bin"})
+
+
+def menu_entry_program(root):
+    """The program that the menu entry starts: its Exec, looked up on the players' PATH."""
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(os.path.join(root, "usr", "share", "applications", f"{APP_ID}.desktop"), encoding="utf-8")
+    command = parser["Desktop Entry"]["Exec"].split()[0]
+    found = [os.path.join(root + folder, command) for folder in players_path() if os.path.isfile(os.path.join(root + folder, command))]
+    check(found, f"the entry's {command!r} is on the players' PATH once installed")
+    return found[0]
+
+
+def check_install_and_remove(deb, root):
+    for folder in ("info", "updates"):
+        os.makedirs(os.path.join(root, "var", "lib", "dpkg", folder))
+    open(os.path.join(root, "var", "lib", "dpkg", "status"), "w").close()
+    dpkg_in(root, "--install", deb)
+    check("ii  velmo" in dpkg_in(root, "--list", "velmo"), "dpkg has the package installed")
+
+    binary = menu_entry_program(root)
+    check(binary == os.path.join(root, "usr", GAMES_DIR, "velmo"), f"the menu starts the packaged program, not {binary}")
     sections = output_of("readelf", "--section-headers", binary)
-    check(".symtab" not in sections and ".debug_" not in sections, "the packaged program is stripped")
+    check(all(name not in sections for name in (".symtab", ".debug_", ".comment")), "the packaged program is stripped")
     with Session(binary, "deb") as session:
         main = MainWindow(session)
         check_layout(session, main.still_client("the first picture of the packaged game"), 4, labels_shown=True)
 
+    dpkg_in(root, "--purge", "velmo")
+    left = [os.path.join(folder, name) for folder, dirs, files in os.walk(root) for name in dirs + files
+            if not os.path.join(folder, name).startswith(os.path.join(root, "var"))]
+    check(not left, f"removing the package leaves nothing of it: {left}")
+
 
 def main():
-    if len(sys.argv) != 4:
-        sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION")
-    cpack, build, version = sys.argv[1:]
+    if len(sys.argv) != 5:
+        sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION BUILT_BINARY")
+    cpack, build, version, built = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-deb-") as out:
 
         def checks():
@@ -81,11 +148,14 @@ def main():
             check(len(debs) == 1, f"cpack made one .deb, not {debs}")
             check_control(debs[0], version)
             check_files(debs[0])
-            root = os.path.join(out, "root")
-            output_of("dpkg-deb", "--extract", debs[0], root)
-            check_first_picture(root)
+            check_lintian(debs[0])
+            unpacked = os.path.join(out, "unpacked")
+            output_of("dpkg-deb", "--extract", debs[0], unpacked)
+            check_hardening(os.path.join(unpacked, BINARY), built)
+            check_install_and_remove(debs[0], os.path.join(out, "root"))
 
         run_checks(checks)
+
 
 if __name__ == "__main__":
     main()

@@ -70,6 +70,10 @@ void WriteBitmaps(const QDir& bitmaps, const QFont& bold, const QFont& boldObliq
 void WriteIcons(const QDir& icons) {
     const artgen::SixteenColourIcon mainIcon = artgen::MakeMainIcon();
     WriteFile(icons, "MAINICON.ico", artgen::EncodeIco(mainIcon.Colours, mainIcon.Mask));
+    for (const int size : std::array{16, 22, 24}) {
+        WriteFile(icons, QString("velmo-%1.png").arg(size),
+                  EncodePng(artgen::RenderSmallIcon(size)));
+    }
     for (const int size : std::array{32, 48, 64, 128, 256}) {
         WriteFile(icons, QString("velmo-%1.png").arg(size), EncodePng(artgen::RenderIcon(size)));
     }
