@@ -307,6 +307,24 @@ def dejavu_only_configuration(folder):
     return path
 
 
+def faces_known(environment):
+    """How many faces fontconfig lists under that environment."""
+    listed = subprocess.run(["fc-list", "--format", "%{file}\n"], env={**os.environ, **environment},
+                            capture_output=True, text=True, check=True)
+    return len(listed.stdout.splitlines())
+
+
+def missing_tools(args):
+    """What the settings need that this machine lacks, named by its Debian package."""
+    needed = {"weston": "weston", "fc-list": "fontconfig", "dbus-send": "dbus-bin"}
+    missing = [package for tool, package in needed.items() if not shutil.which(tool)]
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        missing.append("at-spi2-core")
+    if not os.access(args.peer, os.X_OK):
+        missing.append("sgt-puzzles")
+    return missing
+
+
 def wall_microseconds(seconds):
     return int(seconds * 1e6) % 2**32
 
@@ -379,7 +397,7 @@ def run_where_players_are(program, setting, reference, environment):
                        "faces": [faces]}
 
 
-def report_where_players_are(figures, args):
+def report_where_players_are(figures, faces, args):
     rows = [
         ("first correct picture (X11) / committed (Wayland)", "start", 1000, "ms"),
         ("VmRSS once painted", "rss", 1 / 1024, "MiB"),
@@ -397,7 +415,7 @@ def report_where_players_are(figures, args):
         by = {name: figures[(setting, name)] for name in ("game", "bare", "peer")}
         print()
         print(f"### {'X11 (bare Xvfb)' if desktop == 'xvfb' else 'Wayland (weston nested in Xvfb)'}, "
-              f"{'DejaVu alone (22 faces)' if fonts == 'dejavu' else 'every face installed'}")
+              f"{'DejaVu alone' if fonts == 'dejavu' else 'every face installed'} ({faces[fonts]:,} faces)")
         print()
         print("| min / median / max | velmo | bare window | Sixteen | velmo / Sixteen | velmo / bare |")
         print("|---|---|---|---|---|---|")
@@ -430,8 +448,13 @@ def where_players_are(args):
         "bare": (os.path.abspath(args.bare), BARE_TITLE, ()),
         "peer": (args.peer, PEER_TITLE, (PEER_GAME,)),
     }
+    missing = missing_tools(args)
+    if missing:
+        print(f"FAIL: the settings need Debian's {', '.join(missing)}", file=sys.stderr)
+        return 2
     folder = tempfile.mkdtemp(prefix="velmo-probe-")
     dejavu = {"FONTCONFIG_FILE": dejavu_only_configuration(folder)}
+    faces = {"dejavu": faces_known(dejavu), "system": faces_known({})}
     references, figures = {}, {}
     try:
         for run in range(args.warmup + args.runs):
@@ -447,7 +470,7 @@ def where_players_are(args):
         return 2
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    return 0 if report_where_players_are(figures, args) else 1
+    return 0 if report_where_players_are(figures, faces, args) else 1
 
 
 def main():
