@@ -16,7 +16,7 @@ namespace {
 
 // The forms' faces (see font.cpp), the title bar drawn on Wayland in the condensed bold, and
 // DejaVu Sans for the message boxes, whose face is the toolkit's default. Each is read once
-// here, without a cache, so nothing is written; the four take about 1.5 ms.
+// here, without a cache, so nothing is written; the four take under 1 ms (benchmark `FontSet`).
 const std::string FaceFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr std::array<const char*, 4> FaceFiles = {
     "DejaVuSans.ttf",
@@ -70,10 +70,9 @@ bool AllFacesPresent() {
 
 } // namespace
 
-bool UseTheGamesFaces() {
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
-        qEnvironmentVariableIsSet("FONTCONFIG_PATH") || !AllFacesPresent()) {
-        return false;
+FcConfig* CreateTheGamesFaceSet() {
+    if (!AllFacesPresent()) {
+        return nullptr;
     }
     FcConfig* config = FcConfigCreate();
     bool built = config && FcConfigParseAndLoadFromMemory(
@@ -82,12 +81,26 @@ bool UseTheGamesFaces() {
         built = built && FcConfigAppFontAddFile(
                              config, reinterpret_cast<const FcChar8*>((FaceFolder + file).c_str()));
     }
-    built = built && FcConfigSetCurrent(config);
-    if (config) {
-        // Once current, fontconfig holds a reference of its own.
+    if (!built && config) {
         FcConfigDestroy(config);
+        return nullptr;
     }
-    return built;
+    return config;
+}
+
+bool UseTheGamesFaces() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+        qEnvironmentVariableIsSet("FONTCONFIG_PATH")) {
+        return false;
+    }
+    FcConfig* config = CreateTheGamesFaceSet();
+    if (!config) {
+        return false;
+    }
+    const bool current = FcConfigSetCurrent(config);
+    // Once current, fontconfig holds a reference of its own.
+    FcConfigDestroy(config);
+    return current;
 }
 
 } // namespace velmo_platform

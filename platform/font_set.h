@@ -2,7 +2,13 @@
 // The faces the program draws with, and only those, whatever else the system has installed.
 #pragma once
 
+typedef struct _FcConfig FcConfig;
+
 namespace velmo_platform {
+
+// The game's set as a fontconfig configuration, not yet the current one; null when one of the
+// faces is missing or the configuration cannot be read. The caller destroys it.
+FcConfig* CreateTheGamesFaceSet();
 
 // Before Qt starts: fontconfig is given a set of the four DejaVu faces the windows use, with the
 // system's and the player's rendering settings, instead of every face on the system. Left to the
