@@ -12,6 +12,7 @@
 #include "puzzle/deal.h"
 #include "view/arrow_controls.h"
 #include "view/board_view.h"
+#include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
 TMainForm* MainForm = nullptr;
@@ -41,6 +42,7 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
         {"FormCreate", &TMainForm::FormCreate},
         {"FormPaint", &TMainForm::FormPaint},
         {"FormShow", &TMainForm::FormShow},
+        {"FormKeyDown", &TMainForm::FormKeyDown},
         {"ImageMouseDown", &TMainForm::ImageMouseDown},
         {"NewGameClick", &TMainForm::NewGameClick},
         {"pole3Click", &TMainForm::pole3Click},
@@ -79,7 +81,14 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
     ReleaseSprites();
 }
 
+void TMainForm::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    if (PressBoardKey(Key, Shift)) {
+        Key = 0;
+    }
+}
+
 void TMainForm::ImageMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    HideBoardCursor();
     PressBoard(X, Y);
 }
 
@@ -101,6 +110,7 @@ void TMainForm::NewGameClick(TObject*) {
     }
     SeedGenerator();
     DealBoard();
+    ResetBoardCursor();
     GameActive = 1;
     DrawBoard();
 }
@@ -112,6 +122,7 @@ void TMainForm::ShowOrderedBoard(int size) {
     }
     GameActive = 0;
     ResetBoard(size);
+    ResetBoardCursor();
     DrawBoard();
 }
 

@@ -43,6 +43,7 @@ public:
     void FormCreate(TObject* Sender);
     void FormPaint(TObject* Sender);
     void FormShow(TObject* Sender);
+    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void NewGameClick(TObject* Sender);
     void pole3Click(TObject* Sender);

@@ -94,6 +94,7 @@ public:
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
+    QAccessible::State state() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     void* interface_cast(QAccessible::InterfaceType kind) override {
         return kind == QAccessible::TableCellInterface
@@ -164,6 +165,10 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && Description()) {
             return QString::fromStdString(Description()->Name());
+        }
+        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            Description()) {
+            return QString::fromStdString(Description()->Description());
         }
         return QAccessibleWidget::text(kind);
     }
@@ -296,10 +301,28 @@ QAccessibleInterface* PartAccessible::parent() const {
 
 QString CellAccessible::text(QAccessible::Text kind) const {
     const TPictureDescription* description = picture_.Description();
-    if (kind != QAccessible::Name || !HasCell(description, row_, column_)) {
+    if (!HasCell(description, row_, column_)) {
         return {};
     }
-    return QString::fromStdString(description->CellName(row_, column_));
+    switch (kind) {
+    case QAccessible::Name:
+        return QString::fromStdString(description->CellName(row_, column_));
+    case QAccessible::Description:
+        return QString::fromStdString(description->CellDescription(row_, column_));
+    default:
+        return {};
+    }
+}
+
+QAccessible::State CellAccessible::state() const {
+    QAccessible::State state;
+    state.focusable = true;
+    const TPictureDescription* description = picture_.Description();
+    if (HasCell(description, row_, column_)) {
+        const std::optional<TCellPlace> focused = description->FocusedCell();
+        state.focused = focused && focused->Row == row_ && focused->Column == column_;
+    }
+    return state;
 }
 
 QRect CellAccessible::rect() const {
@@ -415,12 +438,38 @@ void DescribePicture(TImage& picture, const TPictureDescription& description) {
     PictureDescriptionChanged(picture);
 }
 
-void PictureDescriptionChanged(TImage& picture) {
+namespace {
+
+velmo_platform::PictureAccessible* ListenedPicture(TImage& picture) {
     if (!QAccessible::isActive()) {
-        return;
+        return nullptr;
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture.Widget());
-    if (accessible && accessible->tableInterface()) {
-        static_cast<velmo_platform::PictureAccessible*>(accessible->tableInterface())->Refresh();
+    return accessible && accessible->tableInterface()
+               ? static_cast<velmo_platform::PictureAccessible*>(accessible->tableInterface())
+               : nullptr;
+}
+
+} // namespace
+
+void PictureDescriptionChanged(TImage& picture) {
+    if (velmo_platform::PictureAccessible* accessible = ListenedPicture(picture)) {
+        accessible->Refresh();
+    }
+}
+
+void PictureFocusChanged(TImage& picture) {
+    velmo_platform::PictureAccessible* accessible = ListenedPicture(picture);
+    if (!accessible) {
+        return;
+    }
+    // The focused cell is read out by the name it has now.
+    accessible->Refresh();
+    const std::optional<TCellPlace> focused = accessible->Description()->FocusedCell();
+    QAccessibleInterface* now =
+        focused ? accessible->cellAt(focused->Row, focused->Column) : accessible;
+    if (now) {
+        QAccessibleEvent event(now, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
     }
 }

@@ -136,6 +136,8 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
         OnActivate = handlers.NotifyHandler(property);
     } else if (key == "OnPaint") {
         OnPaint = handlers.NotifyHandler(property);
+    } else if (key == "OnKeyDown") {
+        OnKeyDown = handlers.KeyHandler(property);
     } else if (key == "OnClose") {
         OnClose = handlers.CloseHandler(property);
     } else if (key == "Left" || key == "Top") {
@@ -278,6 +280,14 @@ void TForm::HandlePaint() {
     inPaint_ = true;
     Dispatch([this] { OnPaint(this); });
     inPaint_ = false;
+}
+
+bool TForm::HandleKeyDown(TKey key, TShiftState shift) {
+    if (!OnKeyDown) {
+        return false;
+    }
+    Dispatch([this, &key, shift] { OnKeyDown(this, key, shift); });
+    return key == 0;
 }
 
 bool TForm::HandleCloseRequest() {

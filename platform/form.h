@@ -37,6 +37,7 @@ public:
     TNotifyEvent OnShow;
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
+    TKeyEvent OnKeyDown;
     TCloseEvent OnClose;
 
     void Show();
@@ -61,6 +62,7 @@ public:
     void HandleShow() override;
     void HandleActivate() override;
     void HandlePaint() override;
+    bool HandleKeyDown(TKey key, TShiftState shift) override;
     bool HandleCloseRequest() override;
     velmo_platform::FormWindowEvents& WindowEvents() override { return *this; }
 
@@ -106,6 +108,13 @@ private:
         handlers_.Register(name, TMouseEvent([this, method](TObject* Sender, TMouseButton Button,
                                                             TShiftState Shift, int X, int Y) {
                                (static_cast<Form*>(this)->*method)(Sender, Button, Shift, X, Y);
+                           }));
+    }
+    template <class Form>
+    void RegisterHandler(const char* name, void (Form::*method)(TObject*, TKey&, TShiftState)) {
+        handlers_.Register(name,
+                           TKeyEvent([this, method](TObject* Sender, TKey& Key, TShiftState Shift) {
+                               (static_cast<Form*>(this)->*method)(Sender, Key, Shift);
                            }));
     }
     template <class Form>

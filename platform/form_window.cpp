@@ -2,7 +2,10 @@
 // Forwards the window system's events of a form's window to the form.
 #include "platform/form_window.h"
 
+#include "platform/key_codes.h"
+
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace velmo_platform {
@@ -39,6 +42,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+// Keys reach the window when no control took them: shortcuts and the menu bar have had them first.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const TKey key = VirtualKey(event->key());
+    if (key != 0 && form_.HandleKeyDown(key, ShiftOfModifiers(event->modifiers()))) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -28,6 +28,10 @@ TMouseEvent THandlerTable::MouseHandler(const TFormProperty& property) const {
     return Find<TMouseEvent>(property);
 }
 
+TKeyEvent THandlerTable::KeyHandler(const TFormProperty& property) const {
+    return Find<TKeyEvent>(property);
+}
+
 TCloseEvent THandlerTable::CloseHandler(const TFormProperty& property) const {
     return Find<TCloseEvent>(property);
 }

@@ -12,7 +12,7 @@ struct TFormProperty;
 
 class THandlerTable {
 public:
-    using THandler = std::variant<TNotifyEvent, TMouseEvent, TCloseEvent>;
+    using THandler = std::variant<TNotifyEvent, TMouseEvent, TKeyEvent, TCloseEvent>;
 
     void Register(const std::string& name, THandler handler);
 
@@ -20,6 +20,7 @@ public:
     // is none of that name or it is of another type.
     TNotifyEvent NotifyHandler(const TFormProperty& property) const;
     TMouseEvent MouseHandler(const TFormProperty& property) const;
+    TKeyEvent KeyHandler(const TFormProperty& property) const;
     TCloseEvent CloseHandler(const TFormProperty& property) const;
 
 private:

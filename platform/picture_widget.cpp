@@ -3,6 +3,7 @@
 #include "platform/picture_widget.h"
 
 #include "platform/dispatch.h"
+#include "platform/key_codes.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,17 +16,7 @@ namespace velmo_platform {
 namespace {
 
 TShiftState ShiftOf(const QMouseEvent& event) {
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier) {
-        shift |= ssShift;
-    }
-    if (keys & Qt::ControlModifier) {
-        shift |= ssCtrl;
-    }
-    if (keys & Qt::AltModifier) {
-        shift |= ssAlt;
-    }
+    TShiftState shift = ShiftOfModifiers(event.modifiers());
     const Qt::MouseButtons buttons = event.buttons();
     if (buttons & Qt::LeftButton) {
         shift |= ssLeft;

@@ -21,29 +21,39 @@ void RedrawColumn(std::int32_t column) {
     }
 }
 
-void Turn(const ArrowHitBox& arrow) {
-    switch (arrow.Kind) {
+} // namespace
+
+void TurnLine(ArrowKind kind, std::int32_t line) {
+    if (GameActive == 0 || !SpritesComplete()) {
+        return;
+    }
+    switch (kind) {
     case ArrowKind::RowLeft:
-        RotateRowLeft(arrow.Line);
-        RedrawRow(arrow.Line);
+        RotateRowLeft(line);
+        RedrawRow(line);
         break;
     case ArrowKind::RowRight:
-        RotateRowRight(arrow.Line);
-        RedrawRow(arrow.Line);
+        RotateRowRight(line);
+        RedrawRow(line);
         break;
     case ArrowKind::ColumnUp:
-        RotateColumnUp(arrow.Line);
-        RedrawColumn(arrow.Line);
+        RotateColumnUp(line);
+        RedrawColumn(line);
         break;
     case ArrowKind::ColumnDown:
-        RotateColumnDown(arrow.Line);
-        RedrawColumn(arrow.Line);
+        RotateColumnDown(line);
+        RedrawColumn(line);
         break;
     }
     BoardChanged();
 }
 
-} // namespace
+void EndGameIfSolved() {
+    if (GameActive != 0 && IsSolved()) {
+        GameActive = 0;
+        Application->MessageBox("Головоломка разгадана успешно !", "Velmo", MB_OK);
+    }
+}
 
 void PressBoard(std::int32_t X, std::int32_t Y) {
     if (GameActive == 0 || !SpritesComplete()) {
@@ -52,11 +62,8 @@ void PressBoard(std::int32_t X, std::int32_t Y) {
     // Every arrow is tested against the same point, even after a hit.
     for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
         if (arrow.Box.Contains(X, Y)) {
-            Turn(arrow);
+            TurnLine(arrow.Kind, arrow.Line);
         }
     }
-    if (IsSolved()) {
-        GameActive = 0;
-        Application->MessageBox("Головоломка разгадана успешно !", "Velmo", MB_OK);
-    }
+    EndGameIfSolved();
 }

@@ -3,6 +3,7 @@
 #include "view/board_description.h"
 
 #include "puzzle/board.h"
+#include "view/board_cursor.h"
 #include "view/board_place.h"
 #include "view/sprites.h"
 
@@ -30,6 +31,12 @@ std::string BoardDescription::Name() const {
     return "Поле";
 }
 
+std::string BoardDescription::Description() const {
+    return "Стрелки передвигают курсор по полю. Ctrl со стрелкой сдвигает ряд или столбец "
+           "курсора, и курсор идёт вместе со своим числом. Shift со стрелкой сдвигает так же, "
+           "а курсор остаётся на месте.";
+}
+
 int BoardDescription::RowCount() const {
     return BoardSize;
 }
@@ -40,6 +47,19 @@ int BoardDescription::ColumnCount() const {
 
 std::string BoardDescription::CellName(int row, int column) const {
     return std::to_string(Board[column][row]);
+}
+
+std::string BoardDescription::CellDescription(int row, int column) const {
+    char place[64];
+    std::snprintf(place, sizeof place, "Ряд %d, столбец %d", row + 1, column + 1);
+    return place;
+}
+
+std::optional<TCellPlace> BoardDescription::FocusedCell() const {
+    if (!Cursor.Shown) {
+        return std::nullopt;
+    }
+    return TCellPlace{Cursor.Row, Cursor.Column};
 }
 
 TRect BoardDescription::CellBox(int row, int column) const {

@@ -4,7 +4,9 @@
 
 #include "platform/image.h"
 #include "puzzle/board.h"
+#include "view/board_cursor.h"
 #include "view/board_description.h"
+#include "view/cursor_frame.h"
 #include "view/sprites.h"
 
 #include <algorithm>
@@ -72,11 +74,22 @@ void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
 void DrawCell(std::int32_t column, std::int32_t row) {
     DrawTile(column, row);
     DrawNumber(column, row, Board[column][row]);
+    if (Cursor.Shown && Cursor.Column == column && Cursor.Row == row && CanDraw()) {
+        const PixelPoint cell = CurrentGeometry().Cell(column, row);
+        DrawCursorFrame(Canvas(), {cell.X, cell.Y, cell.X + Sprites.Button->Width(),
+                                   cell.Y + Sprites.Button->Height()});
+    }
 }
 
 void BoardChanged() {
     if (Picture) {
         PictureDescriptionChanged(*Picture);
+    }
+}
+
+void BoardFocusChanged() {
+    if (Picture) {
+        PictureFocusChanged(*Picture);
     }
 }
 
