@@ -8,6 +8,7 @@
 #include "tests/support/modal_answers.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"
+#include "view/board_cursor.h"
 #include "view/board_view.h"
 
 #include <QAccessible>
@@ -73,6 +74,22 @@ void VerifyTableShowsBoard() {
         }
 }
 
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(BoardWidget()->window(), key, modifiers);
+}
+
+// The cell that holds the focus and how it reads: its number, then its place.
+QString FocusedCellReading() {
+    QAccessibleTableInterface* table = Table()->tableInterface();
+    QStringList focused;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (QAccessibleInterface* cell = table->cellAt(r, c); cell->state().focused)
+                focused << cell->text(QAccessible::Name) + ", " +
+                               cell->text(QAccessible::Description);
+    return focused.join("; ");
+}
+
 } // namespace
 
 class TestAccessibleBoard : public QObject {
@@ -90,6 +107,7 @@ private slots:
     void pressOutsideAGameChangesNothing();
     void lastPressAnnouncesTheSolvedBoard();
     void pressWhileABoxIsUpIsRefused();
+    void focusFollowsTheCursor();
 };
 
 void TestAccessibleBoard::init() {
@@ -224,6 +242,33 @@ void TestAccessibleBoard::pressWhileABoxIsUpIsRefused() {
     Press(Arrow("Ряд 2 вправо"));
     QVERIFY(Snapshot() != start);
     QCOMPARE(GameActive, 1);
+}
+
+// The keyboard's cursor is the focused cell, which reads its number and its place. That each
+// change is told to a screen reader is seen on the accessibility bus, end to end.
+void TestAccessibleBoard::focusFollowsTheCursor() {
+    StartScrambledGame(4);
+    Cursor = BoardCursor{};
+    QVERIFY(Table()->text(QAccessible::Description).contains("Ctrl"));
+    QVERIFY(Table()->text(QAccessible::Description).contains("Shift"));
+    QVERIFY(FocusedCellReading().isEmpty());
+
+    Key(Qt::Key_Right);
+    QCOMPARE(FocusedCellReading(), QString::number(Board[0][0]) + ", Ряд 1, столбец 1");
+    Key(Qt::Key_Up);
+    QCOMPARE(FocusedCellReading(), QString::number(Board[0][3]) + ", Ряд 4, столбец 1");
+    // A turn under a cursor that stays: the cell reads its new number.
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(FocusedCellReading(), QString::number(Board[0][3]) + ", Ряд 4, столбец 1");
+    // A turn that carries the cursor: the focus goes with its number.
+    const QString number = QString::number(Board[0][3]);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(FocusedCellReading(), number + ", Ряд 1, столбец 1");
+
+    // A mouse press hides the cursor: no cell has the focus.
+    QTest::mouseClick(BoardWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QVERIFY(FocusedCellReading().isEmpty());
+    Cursor = BoardCursor{};
 }
 
 VELMO_TEST_MAIN(TestAccessibleBoard)

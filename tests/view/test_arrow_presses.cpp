@@ -8,84 +8,14 @@
 #include "tests/view/view_fixtures.h"
 #include "view/board_view.h"
 
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 
 namespace {
 
-// The board after one turn of a line, worked out by index: a line turned left or up takes
-// each number from its neighbour after it, wrapping round.
-Cells Turned(const Cells& from, int n, ArrowKind kind, int line) {
-    Cells to = from;
-    for (int i = 0; i < n; ++i) {
-        const int after = (i + 1) % n;
-        const int before = (i + n - 1) % n;
-        switch (kind) {
-        case ArrowKind::RowLeft:
-            to[i][line] = from[after][line];
-            break;
-        case ArrowKind::RowRight:
-            to[i][line] = from[before][line];
-            break;
-        case ArrowKind::ColumnUp:
-            to[line][i] = from[line][after];
-            break;
-        case ArrowKind::ColumnDown:
-            to[line][i] = from[line][before];
-            break;
-        }
-    }
-    return to;
-}
-
-// A game that no single turn solves: two crossing lines out of place.
-void StartScrambledGame(int n) {
-    ResetBoard(n);
-    RotateRowLeft(0);
-    RotateColumnUp(0);
-    GameActive = 1;
-    DrawBoard();
-    QCoreApplication::processEvents();
-}
-
 void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers keys = Qt::NoModifier) {
     QTest::mouseClick(BoardWidget(), button, keys, at);
-}
-
-// The cells of one line, in picture coordinates.
-QRect LineRect(int n, ArrowKind kind, int line) {
-    const int origin = (420 - 40 * n) / 2;
-    const bool row = kind == ArrowKind::RowLeft || kind == ArrowKind::RowRight;
-    return row ? QRect(origin, origin + 40 * line, 40 * n, 40)
-               : QRect(origin + 40 * line, origin, 40, 40 * n);
-}
-
-// Everything of the picture that reaches the screen while it records.
-class PaintRecorder : public QObject {
-public:
-    PaintRecorder() { BoardWidget()->installEventFilter(this); }
-    ~PaintRecorder() override { BoardWidget()->removeEventFilter(this); }
-
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            Painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
-// The boxes that came up since the last look, as a failure message; empty if none.
-QString BoxesShown() {
-    QStringList texts;
-    for (const ShownBox& box : TakeShownBoxes()) {
-        texts << box.Title + ": " + box.Text;
-    }
-    return texts.join("; ");
 }
 
 } // namespace

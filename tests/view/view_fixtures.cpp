@@ -4,9 +4,13 @@
 
 #include "platform/graphics.h"
 #include "puzzle/board.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/modal_answers.h"
 #include "view/board_view.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QStringList>
 #include <QTest>
 
 QImage SpritePixels(const char* name) {
@@ -20,6 +24,62 @@ void ShowOrderedBoard(std::int32_t n, bool gameActive) {
     GameActive = gameActive ? 1 : 0;
     DrawBoard();
     QCoreApplication::processEvents();
+}
+
+void StartScrambledGame(std::int32_t n) {
+    ResetBoard(n);
+    RotateRowLeft(0);
+    RotateColumnUp(0);
+    GameActive = 1;
+    DrawBoard();
+    QCoreApplication::processEvents();
+}
+
+Cells Turned(const Cells& from, int n, ArrowKind kind, int line) {
+    Cells to = from;
+    for (int i = 0; i < n; ++i) {
+        const int after = (i + 1) % n;
+        const int before = (i + n - 1) % n;
+        switch (kind) {
+        case ArrowKind::RowLeft:
+            to[i][line] = from[after][line];
+            break;
+        case ArrowKind::RowRight:
+            to[i][line] = from[before][line];
+            break;
+        case ArrowKind::ColumnUp:
+            to[line][i] = from[line][after];
+            break;
+        case ArrowKind::ColumnDown:
+            to[line][i] = from[line][before];
+            break;
+        }
+    }
+    return to;
+}
+
+PaintRecorder::PaintRecorder() {
+    BoardWidget()->installEventFilter(this);
+}
+
+PaintRecorder::~PaintRecorder() {
+    BoardWidget()->removeEventFilter(this);
+}
+
+bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        Painted += static_cast<QPaintEvent*>(event)->region();
+        ++Paints;
+    }
+    return false;
+}
+
+QString BoxesShown() {
+    QStringList texts;
+    for (const ShownBox& box : TakeShownBoxes()) {
+        texts << box.Title + ": " + box.Text;
+    }
+    return texts.join("; ");
 }
 
 QRect DifferingPixels(const QImage& before, const QImage& after) {
@@ -51,6 +111,13 @@ QRect ArrowBox(std::int32_t n, ArrowKind kind, std::int32_t line) {
         return QRect(QPoint(across, far + 10), QPoint(across + 24, far + 51));
     }
     return {};
+}
+
+QRect LineRect(int n, ArrowKind kind, int line) {
+    const int origin = (420 - 40 * n) / 2;
+    const bool row = kind == ArrowKind::RowLeft || kind == ArrowKind::RowRight;
+    return row ? QRect(origin, origin + 40 * line, 40 * n, 40)
+               : QRect(origin + 40 * line, origin, 40, 40 * n);
 }
 
 void AddRowForEveryArrow() {
