@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: the game read and played through the desktop's accessibility bus alone, as a
-# screen reader would, with no mouse and no keyboard.
+# End-to-end: the game read and played through the desktop's accessibility bus, as a screen
+# reader would: with no mouse, and the keyboard only where its cursor is followed.
 
 import os
 import signal
@@ -18,7 +18,7 @@ QUESTION_TEXT = "Вы действительно хотите прервать �
 START_SECONDS = 15
 WAIT_SECONDS = 10
 SIDE_WORDS = {"left": "влево", "right": "вправо", "up": "вверх", "down": "вниз"}
-LISTENED = ("object:property-change:accessible-name", "object:children-changed")
+LISTENED = ("object:property-change:accessible-name", "object:children-changed", "object:state-changed:focused")
 
 
 def arrow_name(side, line):
@@ -168,6 +168,20 @@ class Game:
         self.pump()
         events, self.events = self.events, []
         return events
+
+    def wait_focus(self, name, place, what):
+        """Waits for the focus to come to a cell named `name` that reads `place`, then forgets the events."""
+
+        def focused():
+            for type_, source in self.events:
+                if (type_.startswith("object:state-changed:focused") and source.getRole() == self.pyatspi.ROLE_TABLE_CELL
+                        and source.name == name and source.description == place
+                        and source.getState().contains(self.pyatspi.STATE_FOCUSED)):
+                    return True
+            return False
+
+        self.wait(focused, WAIT_SECONDS, f"the focus on the cell {name!r}, {place!r} for {what}")
+        self.take_events()
 
     def wait_event(self, kind, role, what):
         """Waits for an event of that kind from an object in that role, then forgets the events."""
@@ -341,6 +355,7 @@ def play(game):
     game.wait_board((3, ordered(3)), "the solved board")
     press_changes_nothing(game, "after the game")
 
+    follow_the_cursor(game)
     read_help_and_about(game)
 
     # Leaving with the accessibility bus in use tears the game down cleanly.
@@ -348,6 +363,41 @@ def play(game):
     status = game.session.wait_exit(WAIT_SECONDS)
     if status != 0:
         raise Failure(f"the game ended with {status}")
+
+
+def follow_the_cursor(game):
+    """The keyboard's cursor on the solved 3 x 3 board, then in a new game: the focus goes where it
+    goes, and a turn renames the focused cell."""
+    description = game.table().description
+    if "Ctrl" not in description or "Shift" not in description:
+        raise Failure(f"the board's description names no keys: {description!r}")
+    game.take_events()
+    game.session.key("Right")
+    game.wait_focus("1", "Ряд 1, столбец 1", "the first key")
+    game.session.key("Up")
+    game.wait_focus("7", "Ряд 3, столбец 1", "Up, wrapping")
+
+    game.press(game.menu_item("Новая игра"))
+    _, board = game.wait(lambda: (lambda b: b if b[0] == 3 and b[1] != ordered(3) else None)(game.board()),
+                         WAIT_SECONDS, "a 3 x 3 deal")
+    game.take_events()
+    game.session.key("Right")
+    game.wait_focus(str(board[0]), "Ряд 1, столбец 1", "the first key of the game")
+    game.session.key("shift+Right")
+    board = turned(board, 3, "right", 0)
+    game.wait_board((3, board), "Shift+Right turns the first row")
+
+    def renamed():
+        return any(type_.startswith("object:property-change:accessible-name") and source.name == str(board[0])
+                   and source.getState().contains(game.pyatspi.STATE_FOCUSED) for type_, source in game.events)
+
+    game.wait(renamed, WAIT_SECONDS, f"the focused cell renamed {board[0]} after the turn")
+    game.take_events()
+    game.session.key("ctrl+Down")
+    number = board[0]
+    board = turned(board, 3, "down", 0)
+    game.wait_focus(str(number), "Ряд 2, столбец 1", "Ctrl+Down carries the focus with its number")
+    game.wait_board((3, board), "Ctrl+Down turns the first column")
 
 
 def read_dialog(game, item, title, read):

@@ -2,46 +2,12 @@
 # End-to-end: solving a 3x3 game by clicking the arrows, and what the arrows do outside a game.
 
 from harness import Session, run
-from velmo_ui import BOX_SECONDS, BOX_TITLE, SIDES, MainWindow, arrow_rect, ordered, shortest_solution, turned
+from velmo_ui import BOX_SECONDS, BOX_TITLE, SIDES, MainWindow, arrow_rect, ordered, shortest_solution, solvable_deal, turned
 
 N = 3
 MOVES = [(side, i) for side in SIDES for i in range(N)]
 BUTTONS = (1, 3, 2)  # left, right, middle: every button turns alike
 SPOTS = ("centre", "first", "beyond")  # the hit box includes the pixel just past the sprite
-REDEAL_SECONDS = 6  # a deal is seeded by the clock's second
-
-
-def is_even(values):
-    seen, swaps = set(), 0
-    for start in range(len(values)):
-        length, k = 0, start
-        while k not in seen:
-            seen.add(k)
-            k = values[k] - 1
-            length += 1
-        swaps += max(length - 1, 0)
-    return swaps % 2 == 0
-
-
-def solvable_deal(session, main, templates):
-    """New games until one is out of order and reachable (turns on a 3x3 board are even permutations)."""
-
-    game_running = False
-
-    def deal():
-        nonlocal game_running
-        if game_running:
-            # Back to the ordered board first, so that the next deal cannot be mistaken for the last.
-            session.key("F5")
-            main.box().key("Return")
-            session.wait_gone(BOX_TITLE)
-            main.wait_board(N, templates, lambda v: v == ordered(N), "the ordered board between deals")
-        session.key("F2")
-        game_running = True
-        values = main.wait_deal(N, templates, "a 3x3 deal")
-        return values if is_even(values) else None
-
-    return session.wait_until(deal, REDEAL_SECONDS, "a solvable 3x3 deal")
 
 
 def test(binary, desktop="xvfb"):
@@ -51,7 +17,7 @@ def test(binary, desktop="xvfb"):
         session.key("F5")
         templates = main.learn(N, main.still_client("the 3x3 board"))
 
-        board = solvable_deal(session, main, templates)
+        board = solvable_deal(session, main, N, templates)
 
         # Just left of and above the up arrow of column 0 is no arrow.
         x, y, _, _ = arrow_rect(N, "up", 0)

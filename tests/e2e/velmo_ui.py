@@ -17,6 +17,7 @@ WHITE = (255, 255, 255)
 BOX_SECONDS = 5
 POPUP_SECONDS = 1
 DRAW_SECONDS = 5
+REDEAL_SECONDS = 6  # a deal is seeded by the clock's second
 SIDES = ("left", "right", "up", "down")
 
 
@@ -82,6 +83,40 @@ def shortest_solution(start, n):
                 came_from[after] = (state, move)
                 queue.append(after)
     return None
+
+
+def is_even(values):
+    seen, swaps = set(), 0
+    for start in range(len(values)):
+        length, k = 0, start
+        while k not in seen:
+            seen.add(k)
+            k = values[k] - 1
+            length += 1
+        swaps += max(length - 1, 0)
+    return swaps % 2 == 0
+
+
+def solvable_deal(session, main, n, templates, accept=lambda values: True):
+    """New games until one is out of order, reachable (turns on a 3x3 board are even permutations)
+    and accepted by accept(values); a game is running on the ordered board's size n."""
+
+    game_running = False
+
+    def deal():
+        nonlocal game_running
+        if game_running:
+            # Back to the ordered board first, so that the next deal cannot be mistaken for the last.
+            session.key(f"F{n + 2}")
+            main.box().key("Return")
+            session.wait_gone(BOX_TITLE)
+            main.wait_board(n, templates, lambda v: v == ordered(n), "the ordered board between deals")
+        session.key("F2")
+        game_running = True
+        values = main.wait_deal(n, templates, f"a {n}x{n} deal")
+        return values if is_even(values) and accept(values) else None
+
+    return session.wait_until(deal, REDEAL_SECONDS, f"a solvable {n}x{n} deal")
 
 
 def inside(rect, x, y):
