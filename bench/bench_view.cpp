@@ -6,7 +6,9 @@
 #include "platform/picture_widget.h"
 #include "puzzle/board.h"
 #include "view/arrow_controls.h"
+#include "view/board_cursor.h"
 #include "view/board_view.h"
+#include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
 #include <benchmark/benchmark.h>
@@ -215,6 +217,46 @@ void BM_TurnAndRepaint(benchmark::State& state) {
     ShowOrdered(4);
 }
 BENCHMARK(BM_TurnAndRepaint)->Name("PressBoard+repaint")->ArgName("N")->Arg(4)->Arg(6);
+
+// Shift with an arrow on the cursor's cell (0, 0), shown: the same turn from the keyboard, which
+// also draws the cursor's frame on its cell of the line. Floor: the N cells of the line.
+void BM_KeyTurnAndRedraw(benchmark::State& state, Line line) {
+    StartUnsolvableGame(static_cast<std::int32_t>(state.range(0)));
+    Cursor = BoardCursor{0, 0, true};
+    const TKey key = line == Line::Row ? VK_LEFT : VK_UP;
+    const Rects rects = line == Line::Row ? RowRects(0) : ColumnRects(0);
+    AgainstFloor(state, [&](size_t) { PressBoardKey(key, ssShift); }, {rects});
+    if (IsSolved()) {
+        state.SkipWithError("the board was solved during the run");
+    }
+    Cursor = BoardCursor{};
+    ShowOrdered(4);
+}
+BENCHMARK_CAPTURE(BM_KeyTurnAndRedraw, Row, Line::Row)
+    ->Name("PressBoardKey(Shift+Left)")
+    ->ArgName("N")
+    ->Arg(4)
+    ->Arg(6);
+BENCHMARK_CAPTURE(BM_KeyTurnAndRedraw, Column, Line::Column)
+    ->Name("PressBoardKey(Shift+Up)")
+    ->ArgName("N")
+    ->Arg(4)
+    ->Arg(6);
+
+// The same key followed by the repaint Qt then does of the touched rectangles.
+void BM_KeyTurnAndRepaint(benchmark::State& state) {
+    StartUnsolvableGame(static_cast<std::int32_t>(state.range(0)));
+    Cursor = BoardCursor{0, 0, true};
+    AgainstFloor(state,
+                 [&](size_t) {
+                     PressBoardKey(VK_LEFT, ssShift);
+                     QCoreApplication::processEvents();
+                 },
+                 {RowRects(0)});
+    Cursor = BoardCursor{};
+    ShowOrdered(4);
+}
+BENCHMARK(BM_KeyTurnAndRepaint)->Name("PressBoardKey+repaint")->ArgName("N")->Arg(4)->Arg(6);
 
 void BM_DrawBoard(benchmark::State& state) {
     ShowOrdered(static_cast<std::int32_t>(state.range(0)));

@@ -58,6 +58,11 @@ void DrawBitsRow(const uchar* bits, int first, int width, QRgb* to, TCopyMode mo
     }
 }
 
+// TRect's right and bottom are outside, so its width and height are plain differences.
+QRect ToQRect(const TRect& rect) {
+    return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
 } // namespace
 
 void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
@@ -97,9 +102,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-    // TRect's right and bottom are outside, so its width and height are plain differences.
-    const QRect area =
-        QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top) & target_.rect();
+    const QRect area = ToQRect(rect) & target_.rect();
     if (area.isEmpty()) {
         return;
     }
@@ -108,5 +111,29 @@ void TCanvas::FillRect(const TRect& rect) {
         auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
         std::fill(row, row + area.width(), pixel);
     }
+    changed_(area);
+}
+
+void TCanvas::FrameRect(const TRect& rect) {
+    const QRect frame = ToQRect(rect);
+    const QRect area = frame & target_.rect();
+    if (area.isEmpty()) {
+        return;
+    }
+    const QRgb pixel = ToQColor(Brush.Color).rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y));
+        if (y == frame.top() || y == frame.bottom()) {
+            std::fill(row + area.left(), row + area.right() + 1, pixel);
+            continue;
+        }
+        if (area.left() == frame.left()) {
+            row[area.left()] = pixel;
+        }
+        if (area.right() == frame.right()) {
+            row[area.right()] = pixel;
+        }
+    }
+    // One report for the four sides: each is a repaint to ask for.
     changed_(area);
 }

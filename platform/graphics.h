@@ -53,6 +53,8 @@ public:
     // The whole bitmap at its own size, top-left corner at (X, Y), combined by CopyMode.
     void Draw(int X, int Y, const TBitmap& bitmap);
     void FillRect(const TRect& rect);
+    // The one-pixel border along the inside of `rect`, in the brush's colour.
+    void FrameRect(const TRect& rect);
 
 private:
     QImage& target_;

@@ -109,6 +109,8 @@ private slots:
     void fillRectLeavesRightAndBottomEdges();
     void fillRectUsesTheBrushColour_data();
     void fillRectUsesTheBrushColour();
+    void frameRectDrawsTheInsideBorder_data();
+    void frameRectDrawsTheInsideBorder();
     void resourceNamesIgnoreCase_data();
     void resourceNamesIgnoreCase();
     void missingResourceIsNamed();
@@ -320,6 +322,46 @@ void TestGraphics::fillRectUsesTheBrushColour() {
     canvas.FillRect({0, 0, 4, 4});
 
     QCOMPARE(picture.pixel(3, 3) & 0xFFFFFF, pixel);
+}
+
+void TestGraphics::frameRectDrawsTheInsideBorder_data() {
+    QTest::addColumn<QRect>("rect");  // Left, Top, Right, Bottom as given to FrameRect
+    QTest::addColumn<QRect>("outer"); // the border's pixels: this less `inner`
+    QTest::addColumn<QRect>("inner");
+
+    QTest::newRow("inside") << QRect(QPoint(1, 1), QPoint(6, 5)) << QRect(1, 1, 5, 4)
+                            << QRect(2, 2, 3, 2);
+    QTest::newRow("two by two") << QRect(QPoint(2, 2), QPoint(4, 4)) << QRect(2, 2, 2, 2)
+                                << QRect();
+    QTest::newRow("one pixel") << QRect(QPoint(2, 2), QPoint(3, 3)) << QRect(2, 2, 1, 1) << QRect();
+    QTest::newRow("empty") << QRect(QPoint(2, 2), QPoint(2, 5)) << QRect() << QRect();
+    // The sides beyond the picture are not drawn; those inside are.
+    QTest::newRow("beyond the left and top")
+        << QRect(QPoint(-2, -2), QPoint(5, 4)) << QRect(0, 0, 5, 4) << QRect(0, 0, 4, 3);
+    QTest::newRow("beyond every edge")
+        << QRect(QPoint(-3, -3), QPoint(20, 20)) << QRect() << QRect();
+}
+
+void TestGraphics::frameRectDrawsTheInsideBorder() {
+    QFETCH(QRect, rect);
+    QFETCH(QRect, outer);
+    QFETCH(QRect, inner);
+
+    QImage picture = Target(8, 6, 0x000000);
+    QRegion reported;
+    TCanvas canvas(picture, [&reported](const QRect& changed) { reported += changed; });
+    canvas.Brush.Color = clWhite;
+    canvas.FrameRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
+
+    const QRegion border = QRegion(outer) - QRegion(inner);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool drawn = (picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+            QVERIFY2(drawn == border.contains(QPoint(x, y)),
+                     qPrintable(QString("at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(reported.contains(border.boundingRect()) || border.isEmpty());
 }
 
 void TestGraphics::resourceNamesIgnoreCase_data() {
