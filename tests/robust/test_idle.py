@@ -8,8 +8,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from harness import Session, run  # noqa: E402
-from test_play import N, solvable_deal  # noqa: E402
-from velmo_ui import BOX_TITLE, MainWindow, shortest_solution, turned  # noqa: E402
+from test_play import N  # noqa: E402
+from velmo_ui import BOX_TITLE, MainWindow, shortest_solution, solvable_deal, turned  # noqa: E402
 
 IDLE_SECONDS = 5
 # One clock tick of slack for the sampling itself, nothing like a paint loop or a timer.
@@ -40,7 +40,7 @@ def test(binary):
 
         main.key("F5")
         templates = main.learn(N, main.still_client("the 3x3 board"))
-        board = solvable_deal(session, main, templates)
+        board = solvable_deal(session, main, N, templates)
         for move in shortest_solution(board, N):
             main.click_arrow(N, *move)
             board = turned(board, N, *move)
