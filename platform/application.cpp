@@ -9,6 +9,7 @@
 #include "platform/icon.h"
 #include "platform/main_window.h"
 #include "platform/resources.h"
+#include "platform/scarcity.h"
 #include "platform/session.h"
 #include "platform/style.h"
 
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +100,8 @@ void TApplication::Run() {
     if (mainForm_) {
         mainForm_->Show();
     }
+    // Once the first picture is drawn, a fault is the game's own and is left to take its course.
+    QTimer::singleShot(0, [] { velmo_platform::StartIsOver(); });
     QApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/session.h"
 
 #include "platform/font_set.h"
+#include "platform/scarcity.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -146,6 +147,9 @@ std::string ProgramName;
 // While Qt connects, its complaints about each platform are held back: if none can be reached,
 // its last word is a fatal advice to reinstall, and one plain line is said instead.
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (const std::string missing = WhatCouldNotBeHad(text); !missing.empty()) {
+        EndForWantOf(missing);
+    }
     if (type != QtFatalMsg) {
         Held.push_back({type, context.category ? context.category : "", text});
         return;
@@ -170,12 +174,16 @@ void AskForNothingUnused() {
 }
 
 // Qt says, as its first window is made, that the integration named "none" is not there and which
-// are: that is the point, and no news to the player.
-void QuietAboutNoBufferIntegration(QtMsgType type, const QMessageLogContext& context,
-                                   const QString& text) {
+// are: that is the point, and no news to the player. A thread that cannot be started ends the
+// program, as it does while Qt connects.
+void OnceConnected(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (const std::string missing = WhatCouldNotBeHad(text); !missing.empty()) {
+        EndForWantOf(missing);
+    }
     const bool wayland = context.category && qstrcmp(context.category, "qt.qpa.wayland") == 0;
-    if (wayland && (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-                    text.startsWith(QLatin1String("Available client buffer integrations")))) {
+    if (OwnBufferIntegration && wayland &&
+        (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+         text.startsWith(QLatin1String("Available client buffer integrations")))) {
         return;
     }
     if (Previous) {
@@ -186,13 +194,14 @@ void QuietAboutNoBufferIntegration(QtMsgType type, const QMessageLogContext& con
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
+                           : std::string("velmo");
+    EndPlainlyWhenShort(ProgramName);
     KeepToTheSessionBus();
     OfferBothPlatforms();
     DrawWithoutGl();
     AskForNothingUnused();
     UseTheGamesFaces();
-    ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
-                           : std::string("velmo");
     Previous = qInstallMessageHandler(HoldWhileConnecting);
     const NoRuntimeFolderMade runtimeFolder;
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -204,9 +213,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
         }
     }
     Held.clear();
-    if (OwnBufferIntegration) {
-        qInstallMessageHandler(QuietAboutNoBufferIntegration);
-    }
+    qInstallMessageHandler(OnceConnected);
     return application;
 }
 
