@@ -3,6 +3,8 @@
 // owner, and centring by the frame the window manager reports.
 #include "platform/window_frame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -178,13 +181,24 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
     return std::vector<uint32_t>(first, first + xcb_get_property_value_length(value) / 4);
 }
 
+// The sides of _NET_FRAME_EXTENTS once the window manager has set them.
+std::optional<QMargins> ReportedExtents(xcb_connection_t* connection, xcb_window_t id) {
+    const std::vector<uint32_t> sides =
+        Cardinals(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (sides.size() != 4) {
+        return std::nullopt;
+    }
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
 // Asks the window manager, before the window is mapped, how wide the frame it will draw is.
 // Only a manager that lists the request in _NET_SUPPORTED is asked, so a bare X server costs
-// no wait; the answer is awaited for a bounded time, and without one the frame counts as none.
-QMargins FrameExtents(QWidget* window) {
+// no wait and has no frame; the answer is awaited for a bounded time, and a manager that has
+// not answered by then (a busy machine) gives no extents.
+std::optional<QMargins> FrameExtents(QWidget* window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
-        return {};
+        return QMargins();
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -192,7 +206,7 @@ QMargins FrameExtents(QWidget* window) {
         Cardinals(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (request == XCB_ATOM_NONE ||
         std::find(supported.begin(), supported.end(), request) == supported.end()) {
-        return {};
+        return QMargins();
     }
 
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -207,17 +221,71 @@ QMargins FrameExtents(QWidget* window) {
     xcb_flush(connection);
 
     // Qt's own thread reads the connection's events, so the property is polled, not awaited.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
-        const std::vector<uint32_t> sides = Cardinals(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (sides.size() == 4) {
-            return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+        if (const std::optional<QMargins> extents = ReportedExtents(connection, id)) {
+            return extents;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return std::nullopt;
 }
+
+// Moves the window so that its frame of the given extents is centred on the screen.
+void PlaceCentred(QWidget* window, const QMargins& frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    QRect outer(QPoint(), window->size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    // Until the window exists, a position is its frame's. Once it does, moving it would count the
+    // frame as Qt knows it at the time, which may not yet be the manager's; its client area is
+    // placed instead.
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(outer.topLeft());
+        return;
+    }
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+// A window placed before the window manager said how wide its frame is: centred again, once,
+// when the extents arrive, as the manager draws the frame round the window it maps.
+class LateCentring : public QObject, public QAbstractNativeEventFilter {
+public:
+    LateCentring(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), window_(window), connection_(connection),
+          id_(static_cast<xcb_window_t>(window->winId())),
+          extents_(Atom(connection, "_NET_FRAME_EXTENTS")) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~LateCentring() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window != id_ || change->atom != extents_) {
+            return false;
+        }
+        if (const std::optional<QMargins> frame = ReportedExtents(connection_, id_)) {
+            PlaceCentred(window_, *frame);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    xcb_connection_t* connection_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+};
 
 // Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
 // fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
@@ -317,16 +385,17 @@ void SetTransientOwner(QWidget* window, QWidget* owner) {
 }
 
 void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
+    const std::optional<QMargins> frame = FrameExtents(window);
+    PlaceCentred(window, frame.value_or(QMargins()));
+    if (!frame) {
+        auto* late = new LateCentring(window, X11Connection());
+        // The answer may have come between the last look and the watch.
+        if (const std::optional<QMargins> arrived =
+                ReportedExtents(X11Connection(), static_cast<xcb_window_t>(window->winId()))) {
+            PlaceCentred(window, *arrived);
+            delete late;
+        }
     }
-    const QMargins frame = FrameExtents(window);
-    QRect outer(QPoint(), window->size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    // Until the window exists, a position is its frame's; once it does, its client area's.
-    const bool created = window->testAttribute(Qt::WA_WState_Created);
-    window->move(outer.topLeft() + (created ? QPoint(frame.left(), frame.top()) : QPoint()));
 }
 
 } // namespace velmo_platform

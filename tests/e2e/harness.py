@@ -150,6 +150,10 @@ class Session:
         )
         log.close()
 
+    def desktop_programs(self):
+        """The programs of the desktop spawned so far, first spawned first."""
+        return list(self._helpers)
+
     def start_session_bus(self):
         """A private session bus in the session's runtime folder, as a desktop has one; its address.
         Returns once the bus has its socket: programs that need the bus give up when it has none yet."""

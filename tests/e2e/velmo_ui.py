@@ -293,6 +293,12 @@ class MainWindow:
         return self.session.find_window(BOX_TITLE, BOX_SECONDS)
 
 
+def frame_centred(session, window):
+    """Whether a window's frame, as the X window manager reports it, is centred on the screen."""
+    x, y, width, height = window.frame_geometry()
+    return abs(x - (session.width - width) // 2) <= 1 and abs(y - (session.height - height) // 2) <= 1
+
+
 def check_centred(session, window):
     """A window's frame centred on the screen, where the desktop lets the program place it."""
     if session.desktop.wayland:
@@ -300,6 +306,6 @@ def check_centred(session, window):
         return
     x, y, width, height = window.frame_geometry()
     session.check(
-        abs(x - (session.width - width) // 2) <= 1 and abs(y - (session.height - height) // 2) <= 1,
+        frame_centred(session, window),
         f"{window.title()!r}: the frame at ({x}, {y}) size {width}x{height} is centred on the screen",
     )
