@@ -367,7 +367,7 @@ def play(game):
 
 def follow_the_cursor(game):
     """The keyboard's cursor on the solved 3 x 3 board, then in a new game: the focus goes where it
-    goes, and a turn renames the focused cell."""
+    goes, a turn renames the focused cell, and the focus comes back to it after a box."""
     description = game.table().description
     if "Ctrl" not in description or "Shift" not in description:
         raise Failure(f"the board's description names no keys: {description!r}")
@@ -398,6 +398,12 @@ def follow_the_cursor(game):
     board = turned(board, 3, "down", 0)
     game.wait_focus(str(number), "Ряд 2, столбец 1", "Ctrl+Down carries the focus with its number")
     game.wait_board((3, board), "Ctrl+Down turns the first column")
+
+    # A box over the board takes the focus; once it is answered the focus is the cursor's again.
+    answered = game.press_later(game.menu_item("Новая игра"))
+    game.answer_box(QUESTION_TEXT, "Нет")
+    game.wait(answered, WAIT_SECONDS, "the answer to the new game command's press")
+    game.wait_focus(str(number), "Ряд 2, столбец 1", "the main window back under the keyboard")
 
 
 def read_dialog(game, item, title, read):

@@ -2,7 +2,7 @@
 # End-to-end: the size keys, new games with their confirmation, and Exit from the menu.
 
 from harness import Session, run
-from velmo_ui import BOX_SECONDS, BOX_TITLE, CLIENT, MainWindow, check_layout, ordered, region
+from velmo_ui import BOX_SECONDS, BOX_TITLE, CLIENT, MainWindow, check_layout, has_cursor, ordered, region
 
 SIZE_KEYS = {3: "F5", 4: "F6", 5: "F7", 6: "F8"}
 NEW_DEAL_SECONDS = 4  # a deal is seeded by the clock's second
@@ -30,7 +30,8 @@ def highlighted_captions(main, captions):
 
 
 def check_menu_bar_keys(session, main, three):
-    """F10 and Alt alone select the first caption visibly, opening nothing; Right moves on and Escape leaves.
+    """F10 and Alt alone select the first caption visibly, opening nothing; Right moves on and Escape leaves,
+    and the board's keyboard cursor does not show.
     Enter opens the chosen menu at its first item and chooses it: Поле, 3*3 shows the ordered 3x3 board."""
     captions = main.menu_items()
     shown = session.viewable_ids()
@@ -47,6 +48,9 @@ def check_menu_bar_keys(session, main, three):
         session.check(session.viewable_ids() == shown, f"{key} and Right open no menu")
         session.key("Escape")
         wait_chosen([], f"Escape after {key} leaves the menu bar")
+    # The arrow keys were the menu bar's: the 4x4 board shows no keyboard cursor.
+    cells = main.cells(4, main.still_client("the 4x4 board after the menu bar's keys"))
+    session.check(not any(has_cursor(cell) for cell in cells), "the menu bar's arrow keys show no cursor on the board")
     main.key("F10")
     wait_chosen([0], "F10 chooses the first caption")
     session.key("Right")

@@ -3,25 +3,12 @@
 # Shift with an arrow turns its row or column; a 3x3 game is won without the mouse.
 
 from harness import Session, run
-from velmo_ui import (BOX_TITLE, CLIENT, DRAW_SECONDS, LABELS, SIDES, TILE, MainWindow, ordered, shortest_solution,
-                      solvable_deal, turned)
+from velmo_ui import (BOX_TITLE, CLIENT, CURSOR_FRAME, DRAW_SECONDS, LABELS, SIDES, TILE, MainWindow, has_cursor,
+                      ordered, shortest_solution, solvable_deal, turned)
 
 N = 3
-FRAME = 3  # the cursor's frame: two black rings along the cell's edge, then a white one
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
 KEYS = {"left": "Left", "right": "Right", "up": "Up", "down": "Down"}
 STEPS = {"left": (-1, 0), "right": (1, 0), "up": (0, -1), "down": (0, 1)}
-
-
-def has_frame(cell):
-    """The cell's picture shows the cursor's frame."""
-    for y in range(TILE):
-        for x in range(TILE):
-            inset = min(x, y, TILE - 1 - x, TILE - 1 - y)
-            if inset < FRAME and cell.pixel(x, y) != (BLACK if inset < 2 else WHITE):
-                return False
-    return True
 
 
 class KeyboardBoard:
@@ -34,7 +21,7 @@ class KeyboardBoard:
         self.templates = None
 
     def inner(self, cell):
-        return cell.crop(FRAME, FRAME, TILE - 2 * FRAME, TILE - 2 * FRAME)
+        return cell.crop(CURSOR_FRAME, CURSOR_FRAME, TILE - 2 * CURSOR_FRAME, TILE - 2 * CURSOR_FRAME)
 
     def learn(self, client):
         """The ordered board now shown, with no cursor."""
@@ -48,7 +35,7 @@ class KeyboardBoard:
         values = tuple(self.templates.get(self.inner(cell)) for cell in cells)
         if None in values:
             return None
-        framed = [i for i, cell in enumerate(cells) if has_frame(cell)]
+        framed = [i for i, cell in enumerate(cells) if has_cursor(cell)]
         if len(framed) > 1:
             return None
         return values, ((framed[0] % N, framed[0] // N) if framed else None)

@@ -19,6 +19,7 @@ POPUP_SECONDS = 1
 DRAW_SECONDS = 5
 REDEAL_SECONDS = 6  # a deal is seeded by the clock's second
 SIDES = ("left", "right", "up", "down")
+CURSOR_FRAME = 3  # the keyboard's cursor: two black rings along the cell's edge, then a white one
 
 
 def origin(n):
@@ -117,6 +118,16 @@ def solvable_deal(session, main, n, templates, accept=lambda values: True):
         return values if is_even(values) and accept(values) else None
 
     return session.wait_until(deal, REDEAL_SECONDS, f"a solvable {n}x{n} deal")
+
+
+def has_cursor(cell):
+    """The picture of a cell shows the keyboard's cursor on it."""
+    for y in range(TILE):
+        for x in range(TILE):
+            inset = min(x, y, TILE - 1 - x, TILE - 1 - y)
+            if inset < CURSOR_FRAME and cell.pixel(x, y) != ((0, 0, 0) if inset < 2 else WHITE):
+                return False
+    return True
 
 
 def inside(rect, x, y):
