@@ -52,12 +52,14 @@ TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
     });
 }
 
+// The client area is the background picture's size, which tools/artgen makes to hold a board
+// of MaxBoardSize with its arrows: 420 x 420.
 void TMainForm::FormCreate(TObject*) {
-    if (ClientHeight() != MainClientSize) {
-        SetClientHeight(MainClientSize);
+    if (ClientHeight() != Image->PictureHeight()) {
+        SetClientHeight(Image->PictureHeight());
     }
-    if (ClientWidth() != MainClientSize) {
-        SetClientWidth(MainClientSize);
+    if (ClientWidth() != Image->PictureWidth()) {
+        SetClientWidth(Image->PictureWidth());
     }
     AttachBoardView(*this, *Image);
     LoadSprites();

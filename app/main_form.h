@@ -9,12 +9,6 @@ class TLabel;
 class TMainMenu;
 class TMenuItem;
 
-// The main window's client width and height, which FormCreate enforces whatever the form
-// resource says. It has to hold a board of MaxBoardSize with its arrows (342 pixels with the
-// shipped sprites) inside the background picture's frame; the picture (BACKGROUND, drawn by
-// tools/artgen) and the form resource's ClientWidth, ClientHeight and Image size match it.
-constexpr int MainClientSize = 420;
-
 class TMainForm : public TForm {
 public:
     TMainMenu* MainMenu = nullptr;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The start-up probe's floor: Qt alone, a window with a menu bar over a 420 x 420 picture.
+// The start-up probe's floor: Qt alone, a window with a menu bar over a picture of the game's size.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Side = 420;
+constexpr int Side = VELMO_PICTURE_SIDE; // the game's client size
 constexpr int Frame = 20;
 constexpr int Cell = 40;
 constexpr int Cells = 4;

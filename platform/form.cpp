@@ -70,6 +70,13 @@ void TForm::ApplyClientSize() {
     if (clientSize_.height() >= 0) {
         window_->Client()->setFixedHeight(clientSize_.height());
     }
+    // The controls placed by Align follow the client area they fill.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(Components(i));
+        if (control && control->widget_ && control->parent_ == this) {
+            control->ApplyAlign();
+        }
+    }
     FitWindowToClient();
 }
 

@@ -52,6 +52,16 @@ TCanvas* TImage::Canvas() {
     return canvas_.get();
 }
 
+int TImage::PictureWidth() {
+    Widget();
+    return picture_->Picture().width();
+}
+
+int TImage::PictureHeight() {
+    Widget();
+    return picture_->Picture().height();
+}
+
 bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Picture.ResourceName") {

@@ -19,6 +19,10 @@ public:
 
     // Draws into the picture the window shows; what it touches is repainted on screen.
     TCanvas* Canvas();
+    // The size of the picture from the form resource, decoded now if it was not yet; 0 x 0
+    // without one.
+    int PictureWidth();
+    int PictureHeight();
     TMouseEvent OnMouseDown;
     bool AutoSize = false;
 

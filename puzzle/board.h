@@ -4,9 +4,8 @@
 
 #include <cstdint>
 
-// The board view clears the area of a board this large whatever the size, and the main
-// window's client size (MainClientSize) and the background's frame are made to hold it:
-// raising it means checking both.
+// The board view clears the area of a board this large whatever the size, and the background
+// picture, whose size is the main window's client size, is drawn to hold it (tools/artgen).
 constexpr std::int32_t MaxBoardSize = 6;
 
 // Addressed Board[column][row]; only the N x N corner belongs to the board, the rest keeps

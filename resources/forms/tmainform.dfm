@@ -4,8 +4,6 @@ object MainForm: TMainForm
   BorderIcons = [biSystemMenu, biMinimize]
   BorderStyle = bsSingle
   Caption = 'Пятнашки на торе'
-  ClientHeight = 420
-  ClientWidth = 420
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
   Font.Color = clWindowText
@@ -23,8 +21,6 @@ object MainForm: TMainForm
   object Image: TImage
     Left = 0
     Top = 0
-    Width = 420
-    Height = 420
     Align = alClient
     Picture.ResourceName = 'BACKGROUND'
     OnMouseDown = ImageMouseDown

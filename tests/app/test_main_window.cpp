@@ -9,6 +9,7 @@
 #include "puzzle/board.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "view/board_view.h"
 
@@ -53,8 +54,8 @@ void TestMainWindow::windowHasItsDesignedFrame() {
     QWidget* window = MainForm->Widget();
     QCOMPARE(MainForm->Caption(), std::string("Пятнашки на торе"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Пятнашки на торе"));
-    QCOMPARE(MainForm->ClientWidth(), 420);
-    QCOMPARE(MainForm->ClientHeight(), 420);
+    QCOMPARE(MainForm->ClientWidth(), MainPictureSize());
+    QCOMPARE(MainForm->ClientHeight(), MainPictureSize());
     QCOMPARE(Application->MainForm(), MainForm);
     QVERIFY(window->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -68,7 +69,7 @@ void TestMainWindow::windowHasItsDesignedFrame() {
 void TestMainWindow::pictureFillsTheClientArea() {
     const TImage* image = MainForm->Image;
     QCOMPARE(QRect(image->Left(), image->Top(), image->Width(), image->Height()),
-             QRect(0, 0, 420, 420));
+             QRect(0, 0, MainPictureSize(), MainPictureSize()));
 }
 
 void TestMainWindow::startsWithTheOrderedFourByFourBoard() {
@@ -112,7 +113,7 @@ void TestMainWindow::hintsAreShown() {
     QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(widget->font().bold());
     QCOMPARE(widget->font().pixelSize(), 13);
-    QVERIFY(label->Left() + label->Width() <= 420);
+    QVERIFY(label->Left() + label->Width() <= MainPictureSize());
     QVERIFY(widget->parentWidget()->children().indexOf(widget) >
             widget->parentWidget()->children().indexOf(MainForm->Image->Widget()));
 }
@@ -292,8 +293,8 @@ void TestMainWindow::maximisingIsRefused() {
     QCOMPARE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
              Qt::WindowStates());
     QCOMPARE(window->size(), size);
-    QCOMPARE(MainForm->ClientWidth(), 420);
-    QCOMPARE(MainForm->ClientHeight(), 420);
+    QCOMPARE(MainForm->ClientWidth(), MainPictureSize());
+    QCOMPARE(MainForm->ClientHeight(), MainPictureSize());
 }
 
 VELMO_TEST_MAIN(TestMainWindow)

@@ -7,6 +7,7 @@
 #include "puzzle/board.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "view/sprites.h"
 
@@ -40,8 +41,8 @@ void TestStartMissingSprite::startUpGoesOn() {
     QVERIFY(MainForm->Widget()->isVisible());
     QVERIFY(!AboutForm->Widget()->isVisible());
     QVERIFY(!HelpForm->Widget()->isVisible());
-    QCOMPARE(MainForm->ClientWidth(), 420);
-    QCOMPARE(MainForm->ClientHeight(), 420);
+    QCOMPARE(MainForm->ClientWidth(), MainPictureSize());
+    QCOMPARE(MainForm->ClientHeight(), MainPictureSize());
     // The load stopped at the missing sprite: it was created, the ones after it were not.
     QVERIFY(!SpritesComplete());
     QVERIFY(Sprites.Digits[4] && !Sprites.Digits[4]->Empty());

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What the end-to-end tests know of the game's screen: window titles, board geometry, reading the numbers.
 
+import os
+import struct
 from collections import deque
 
 MAIN_TITLE = "Пятнашки на торе"
@@ -8,7 +10,15 @@ BOX_TITLE = "Velmo"
 HELP_TITLE = "Помощь"
 ABOUT_TITLE = "О программе"
 
-CLIENT = 420
+
+def background_width():
+    """The main window's client size, as the game takes it: the background picture's width."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "bitmaps", "BACKGROUND.bmp")
+    with open(path, "rb") as picture:
+        return struct.unpack_from("<i", picture.read(22), 18)[0]
+
+
+CLIENT = background_width()
 TILE = 40
 ROW_ARROW = (41, 24)
 COLUMN_ARROW = (24, 41)
@@ -195,7 +205,7 @@ def check_layout(session, client, n, labels_shown):
 
 
 class MainWindow:
-    """The game's main window: the menu bar on top of the 420 x 420 picture."""
+    """The game's main window: the menu bar on top of the CLIENT x CLIENT picture."""
 
     def __init__(self, session, timeout=10):
         self.session = session

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Checks the bitmaps and the icon embedded in the game against what the drawing code assumes.
 #include "dib_reader.h"
+#include "puzzle/board.h"
 
 #include <QFile>
 #include <QImage>
@@ -46,7 +47,7 @@ bool AnyWhite(const Bitmap& digit, const std::function<QPoint(int)>& at, int cou
 
 // The last column of a background row that is not white, looking left from the frame.
 int LastShadedColumn(const Bitmap& background, int row) {
-    for (int x = 399; x >= 20; --x) {
+    for (int x = background.Info.Width - 21; x >= 20; --x) {
         if (background.Index(x, row) != White) {
             return x;
         }
@@ -55,7 +56,7 @@ int LastShadedColumn(const Bitmap& background, int row) {
 }
 
 int LastShadedRow(const Bitmap& background, int column) {
-    for (int y = 399; y >= 20; --y) {
+    for (int y = background.Info.Height - 21; y >= 20; --y) {
         if (background.Index(column, y) != White) {
             return y;
         }
@@ -103,7 +104,10 @@ void TestResources::bitmapLayout_data() {
         const QString name = QString("OR%1").arg(digit);
         QTest::newRow(qPrintable(name)) << name << digitWidths[std::size_t(digit)] << 23 << 1;
     }
-    QTest::newRow("BACKGROUND") << "BACKGROUND" << 420 << 420 << 8;
+    // Square, holding the largest board of tiles with both its arrows (41 long, 10 from the
+    // board) and 39 pixels round them: 420 with six tiles.
+    const int background = MaxBoardSize * 40 + 2 * (41 + 10 + 39);
+    QTest::newRow("BACKGROUND") << "BACKGROUND" << background << background << 8;
     QTest::newRow("ABOUT") << "ABOUT" << 236 << 200 << 24;
 }
 
@@ -259,10 +263,11 @@ void TestResources::buttonIsDarkAndLitFromTopLeft() {
 
 void TestResources::backgroundFrameAndWhiteField() {
     const Bitmap background = LoadBitmap("BACKGROUND");
-    for (int y = 0; y < 420; ++y) {
-        for (int x = 0; x < 420; ++x) {
-            const bool frame = x < 20 || y < 20 || x >= 400 || y >= 400;
-            const bool field = x >= 27 && y >= 27 && x <= 399 && y <= 399;
+    const int size = background.Info.Width;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool frame = x < 20 || y < 20 || x >= size - 20 || y >= size - 20;
+            const bool field = x >= 27 && y >= 27 && x < size - 20 && y < size - 20;
             const QRgb colour = background.Colour(x, y);
             if (frame) {
                 QVERIFY2(qGreen(colour) >= qRed(colour) && qGray(colour) < 128,

@@ -2,19 +2,20 @@
 // The tests' own arithmetic of hit boxes, turns and order, kept apart from the game's.
 #include "expected_game.h"
 
+#include "tests/support/main_picture_size.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr int Client = 420;
 constexpr int Tile = 40;
 constexpr int ArrowLong = 41;
 constexpr int ArrowShort = 24;
 constexpr int Gap = 10;
 
 int Origin(int size) {
-    return (Client - Tile * size) / 2;
+    return (MainPictureSize() - Tile * size) / 2;
 }
 
 // Left, top, right, bottom, all included.

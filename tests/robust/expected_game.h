@@ -29,7 +29,7 @@ struct GameState {
     void StoreCorner() const;
 };
 
-// The arrow whose hit box, both end pixels included, holds the point of a 420 x 420 picture
+// The arrow whose hit box, both end pixels included, holds the point of the main picture
 // with the shipped sprites (tile 40 x 40, row arrows 41 x 24, column arrows 24 x 41).
 std::optional<Arrow> ArrowAt(int size, QPoint at);
 // A point inside the arrow's hit box, chosen by `pick` in [0, 1).

@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/menu.h"
+#include "tests/support/main_picture_size.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,7 +17,6 @@ namespace {
 
 const QString ConfirmText = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 const QString SuccessText = QStringLiteral("Головоломка разгадана успешно !");
-constexpr int Picture = 420;
 // Ticks, not time: how long the storm waits for the main window before it gives up.
 constexpr int WaitLimit = 5000;
 constexpr int ModalLimit = 500;
@@ -188,7 +188,7 @@ bool InputStorm::Step() {
 
 void InputStorm::Press() {
     const GameState before = GameState::Current();
-    QPoint at(Below(Picture), Below(Picture));
+    QPoint at(Below(MainPictureSize()), Below(MainPictureSize()));
     if (before.Size > 0 && Unit() < 0.5) {
         const Arrow arrow{static_cast<Side>(Below(4)), Below(before.Size)};
         at = PointIn(before.Size, arrow, Unit(), Unit());
@@ -429,7 +429,7 @@ void InputStorm::Probe(const ModalWindow& modal) {
     const GameState before = GameState::Current();
     const size_t boxesBefore = boxes_.size();
     if (Unit() < 0.5) {
-        const QPoint at(Below(Picture), Below(Picture));
+        const QPoint at(Below(MainPictureSize()), Below(MainPictureSize()));
         log_.push_back("  press at " + std::to_string(at.x()) + ", " + std::to_string(at.y()) +
                        " behind the box");
         PressPicture(PictureWidget(), at, Qt::LeftButton, {}, Unit() < 0.3);

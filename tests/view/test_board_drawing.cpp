@@ -2,6 +2,7 @@
 // Tests of the pixels the board view draws: tiles, numbers OR-ed on, arrows, the clear area.
 #include "puzzle/board.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"
 #include "view/board_view.h"
@@ -11,10 +12,15 @@
 
 namespace {
 
-constexpr int ClientSize = 420;
 constexpr int Tile = 40;
 constexpr int NumberTop = 8; // (40 - 23) / 2: every digit is 23 pixels high
-const QRect ClearArea(QPoint(39, 39), QPoint(380, 380));
+// A board of MaxBoardSize with its arrows (41 long, 10 from the board), centred: at
+// (39, 39)-(380, 380) in the shipped 420 x 420 picture.
+QRect ClearArea() {
+    const int side = MaxBoardSize * Tile + 2 * (41 + 10);
+    const int from = (MainPictureSize() - side) / 2;
+    return QRect(from, from, side, side);
+}
 
 QImage Digit(char digit) {
     const char name[] = {'O', 'R', digit, '\0'};
@@ -61,8 +67,8 @@ int NumberStart(int value) {
 // white, the tiles with their numbers, and the arrows.
 QImage ExpectedPicture(int n) {
     QImage picture = SpritePixels("BACKGROUND");
-    QPainter(&picture).fillRect(ClearArea, Qt::white);
-    const int origin = (ClientSize - Tile * n) / 2;
+    QPainter(&picture).fillRect(ClearArea(), Qt::white);
+    const int origin = (MainPictureSize() - Tile * n) / 2;
     for (int c = 0; c < n; ++c) {
         for (int r = 0; r < n; ++r) {
             Paste(picture, {origin + Tile * c, origin + Tile * r},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Tests of where the board, its arrows and their hit boxes stand in the 420 x 420 window.
+// Tests of where the board, its arrows and their hit boxes stand in the main window.
 #include "puzzle/board.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"

@@ -5,6 +5,7 @@
 #include "puzzle/board.h"
 #include "tests/support/board_cells.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"
@@ -33,7 +34,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 int Origin(int n) {
-    return (420 - Tile * n) / 2;
+    return (MainPictureSize() - Tile * n) / 2;
 }
 
 QRect CellRect(int n, int column, int row) {

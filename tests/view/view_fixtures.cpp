@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "puzzle/board.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/modal_answers.h"
 #include "view/board_view.h"
 
@@ -97,7 +98,7 @@ QRect DifferingPixels(const QImage& before, const QImage& after) {
 // Tiles of 40 x 40; a row arrow's box is 42 x 25, a column arrow's 25 x 42, each 10 pixels
 // from the board and 8 pixels into its line.
 QRect ArrowBox(std::int32_t n, ArrowKind kind, std::int32_t line) {
-    const int origin = (420 - 40 * n) / 2;
+    const int origin = (MainPictureSize() - 40 * n) / 2;
     const int far = origin + 40 * n;
     const int across = origin + 40 * line + 8;
     switch (kind) {
@@ -114,7 +115,7 @@ QRect ArrowBox(std::int32_t n, ArrowKind kind, std::int32_t line) {
 }
 
 QRect LineRect(int n, ArrowKind kind, int line) {
-    const int origin = (420 - 40 * n) / 2;
+    const int origin = (MainPictureSize() - 40 * n) / 2;
     const bool row = kind == ArrowKind::RowLeft || kind == ArrowKind::RowRight;
     return row ? QRect(origin, origin + 40 * line, 40 * n, 40)
                : QRect(origin + 40 * line, origin, 40, 40 * n);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the view tests share: the shipped sprites as pixels, a board put on screen, the turns
 // worked out by hand, what reaches the screen, and the arrows' hit boxes and lines written out
-// for the 420 x 420 window.
+// for the main window.
 #pragma once
 
 #include "tests/support/board_cells.h"

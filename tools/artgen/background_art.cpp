@@ -4,6 +4,7 @@
 
 #include "noise.h"
 #include "palette.h"
+#include "puzzle/board.h"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +13,16 @@ namespace artgen {
 
 namespace {
 
-// The main window's client size (MainClientSize). The frame and its shadow must stay outside
-// the area the board view clears, which a board of MaxBoardSize sets: 39 pixels in from each
-// edge with the shipped sprites.
-constexpr int PictureSize = 420;
+// Around the area the board view clears for a board of MaxBoardSize: the gap the view leaves
+// between the board and its arrows (ArrowGap in view/board_geometry.cpp), then 39 pixels of
+// white, shadow and frame on every side. The picture's size is the main window's client size.
+constexpr int ArrowGap = 10;
+constexpr int Margin = 39;
 constexpr int FrameWidth = 20;
 constexpr int BandWidth = 7;
-constexpr int InnerLast = PictureSize - FrameWidth - 1;
 
-bool InFrame(int x, int y) {
-    return std::min({x, y, PictureSize - 1 - x, PictureSize - 1 - y}) < FrameWidth;
+bool InFrame(int size, int x, int y) {
+    return std::min({x, y, size - 1 - x, size - 1 - y}) < FrameWidth;
 }
 
 QRgb Camouflage(int x, int y) {
@@ -36,13 +37,14 @@ QRgb Camouflage(int x, int y) {
 
 // Depth 0 lies against the frame. The far ends of both strips are cut at 45 degrees, the
 // shadow being shortest where it is palest.
-int ShadowDepth(int x, int y) {
+int ShadowDepth(int size, int x, int y) {
+    const int innerLast = size - FrameWidth - 1;
     const int fromTop = y - FrameWidth;
     const int fromLeft = x - FrameWidth;
-    if (fromTop < BandWidth && fromTop <= fromLeft && x <= InnerLast - fromTop) {
+    if (fromTop < BandWidth && fromTop <= fromLeft && x <= innerLast - fromTop) {
         return fromTop;
     }
-    if (fromLeft < BandWidth && fromLeft <= fromTop && y <= InnerLast - fromLeft) {
+    if (fromLeft < BandWidth && fromLeft <= fromTop && y <= innerLast - fromLeft) {
         return fromLeft;
     }
     return -1;
@@ -57,14 +59,15 @@ QRgb ShadowColour(int depth) {
 
 } // namespace
 
-QImage MakeBackground() {
-    QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
-    for (int y = 0; y < PictureSize; ++y) {
-        for (int x = 0; x < PictureSize; ++x) {
+QImage MakeBackground(const QImage& tile, const QImage& leftArrow) {
+    const int size = MaxBoardSize * tile.width() + 2 * (leftArrow.width() + ArrowGap + Margin);
+    QImage picture(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             QRgb colour = qRgb(255, 255, 255);
-            if (InFrame(x, y)) {
+            if (InFrame(size, x, y)) {
                 colour = Camouflage(x, y);
-            } else if (const int depth = ShadowDepth(x, y); depth >= 0) {
+            } else if (const int depth = ShadowDepth(size, x, y); depth >= 0) {
                 colour = ShadowColour(depth);
             }
             picture.setPixel(x, y, colour);

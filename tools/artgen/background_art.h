@@ -6,7 +6,8 @@
 
 namespace artgen {
 
-// 420 x 420, 8-bit in the level palette.
-QImage MakeBackground();
+// Square, 8-bit in the level palette, and just large enough to hold a board of MaxBoardSize
+// `tile`s with its arrows inside the white: 420 x 420 with the shipped sprites.
+QImage MakeBackground(const QImage& tile, const QImage& leftArrow);
 
 } // namespace artgen

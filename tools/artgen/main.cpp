@@ -58,12 +58,14 @@ void WriteBitmaps(const QDir& bitmaps, const QFont& bold, const QFont& boldObliq
     WriteFile(bitmaps, "RIGHT.bmp", artgen::EncodeBmp(arrows.Right, 8));
     WriteFile(bitmaps, "UP.bmp", artgen::EncodeBmp(arrows.Up, 8));
     WriteFile(bitmaps, "DOWN.bmp", artgen::EncodeBmp(arrows.Down, 8));
-    WriteFile(bitmaps, "BUTTON.bmp", artgen::EncodeBmp(artgen::MakeButton(), 8));
+    const QImage button = artgen::MakeButton();
+    WriteFile(bitmaps, "BUTTON.bmp", artgen::EncodeBmp(button, 8));
     for (int digit = 0; digit <= 9; ++digit) {
         WriteFile(bitmaps, QString("OR%1.bmp").arg(digit),
                   artgen::EncodeBmp(artgen::MakeDigit(digit, bold), 1));
     }
-    WriteFile(bitmaps, "BACKGROUND.bmp", artgen::EncodeBmp(artgen::MakeBackground(), 8));
+    WriteFile(bitmaps, "BACKGROUND.bmp",
+              artgen::EncodeBmp(artgen::MakeBackground(button, arrows.Left), 8));
     WriteFile(bitmaps, "ABOUT.bmp", artgen::EncodeBmp(artgen::MakeAbout(boldOblique, bold), 24));
 }
 
