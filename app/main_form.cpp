@@ -17,41 +17,6 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
-    Bind<TMainForm>({
-        {"MainMenu", &TMainForm::MainMenu},
-        {"N1", &TMainForm::N1},
-        {"N2", &TMainForm::N2},
-        {"NewGame", &TMainForm::NewGame},
-        {"ExitGame", &TMainForm::ExitGame},
-        {"HelpGame", &TMainForm::HelpGame},
-        {"AboutGame", &TMainForm::AboutGame},
-        {"Image", &TMainForm::Image},
-        {"N3", &TMainForm::N3},
-        {"pole3", &TMainForm::pole3},
-        {"pole4", &TMainForm::pole4},
-        {"pole5", &TMainForm::pole5},
-        {"pole6", &TMainForm::pole6},
-        {"Label1", &TMainForm::Label1},
-        {"Label2", &TMainForm::Label2},
-        {"FormActivate", &TMainForm::FormActivate},
-        {"ExitGameClick", &TMainForm::ExitGameClick},
-        {"HelpGameClick", &TMainForm::HelpGameClick},
-        {"AboutGameClick", &TMainForm::AboutGameClick},
-        {"FormClose", &TMainForm::FormClose},
-        {"FormCreate", &TMainForm::FormCreate},
-        {"FormPaint", &TMainForm::FormPaint},
-        {"FormShow", &TMainForm::FormShow},
-        {"FormKeyDown", &TMainForm::FormKeyDown},
-        {"ImageMouseDown", &TMainForm::ImageMouseDown},
-        {"NewGameClick", &TMainForm::NewGameClick},
-        {"pole3Click", &TMainForm::pole3Click},
-        {"pole4Click", &TMainForm::pole4Click},
-        {"pole5Click", &TMainForm::pole5Click},
-        {"pole6Click", &TMainForm::pole6Click},
-    });
-}
-
 // The client area is the background picture's size, which tools/artgen makes to hold a board
 // of MaxBoardSize with its arrows: 420 x 420.
 void TMainForm::FormCreate(TObject*) {
@@ -126,19 +91,6 @@ void TMainForm::ShowOrderedBoard(int size) {
     ResetBoard(size);
     ResetBoardCursor();
     DrawBoard();
-}
-
-void TMainForm::pole3Click(TObject*) {
-    ShowOrderedBoard(3);
-}
-void TMainForm::pole4Click(TObject*) {
-    ShowOrderedBoard(4);
-}
-void TMainForm::pole5Click(TObject*) {
-    ShowOrderedBoard(5);
-}
-void TMainForm::pole6Click(TObject*) {
-    ShowOrderedBoard(6);
 }
 
 void TMainForm::ExitGameClick(TObject*) {

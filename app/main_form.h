@@ -3,11 +3,9 @@
 #pragma once
 
 #include "platform/form.h"
-
-class TImage;
-class TLabel;
-class TMainMenu;
-class TMenuItem;
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/menu.h"
 
 class TMainForm : public TForm {
 public:
@@ -27,7 +25,41 @@ public:
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
 
-    explicit TMainForm(TComponent* Owner);
+    // The form's one table: every component and handler that its form resource names.
+    explicit TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
+        Bind<TMainForm>({
+            {"MainMenu", &TMainForm::MainMenu},
+            {"N1", &TMainForm::N1},
+            {"N2", &TMainForm::N2},
+            {"NewGame", &TMainForm::NewGame},
+            {"ExitGame", &TMainForm::ExitGame},
+            {"HelpGame", &TMainForm::HelpGame},
+            {"AboutGame", &TMainForm::AboutGame},
+            {"Image", &TMainForm::Image},
+            {"N3", &TMainForm::N3},
+            {"pole3", &TMainForm::pole3},
+            {"pole4", &TMainForm::pole4},
+            {"pole5", &TMainForm::pole5},
+            {"pole6", &TMainForm::pole6},
+            {"Label1", &TMainForm::Label1},
+            {"Label2", &TMainForm::Label2},
+            {"FormActivate", &TMainForm::FormActivate},
+            {"ExitGameClick", &TMainForm::ExitGameClick},
+            {"HelpGameClick", &TMainForm::HelpGameClick},
+            {"AboutGameClick", &TMainForm::AboutGameClick},
+            {"FormClose", &TMainForm::FormClose},
+            {"FormCreate", &TMainForm::FormCreate},
+            {"FormPaint", &TMainForm::FormPaint},
+            {"FormShow", &TMainForm::FormShow},
+            {"FormKeyDown", &TMainForm::FormKeyDown},
+            {"ImageMouseDown", &TMainForm::ImageMouseDown},
+            {"NewGameClick", &TMainForm::NewGameClick},
+            {"pole3Click", &TMainForm::pole3Click},
+            {"pole4Click", &TMainForm::pole4Click},
+            {"pole5Click", &TMainForm::pole5Click},
+            {"pole6Click", &TMainForm::pole6Click},
+        });
+    }
 
     void FormActivate(TObject* Sender);
     void ExitGameClick(TObject* Sender);
@@ -40,10 +72,10 @@ public:
     void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
     void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void NewGameClick(TObject* Sender);
-    void pole3Click(TObject* Sender);
-    void pole4Click(TObject* Sender);
-    void pole5Click(TObject* Sender);
-    void pole6Click(TObject* Sender);
+    void pole3Click(TObject*) { ShowOrderedBoard(3); }
+    void pole4Click(TObject*) { ShowOrderedBoard(4); }
+    void pole5Click(TObject*) { ShowOrderedBoard(5); }
+    void pole6Click(TObject*) { ShowOrderedBoard(6); }
 
 private:
     void HideHints();
