@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from harness import Failure, Session, mapped_files  # noqa: E402
 from velmo_ui import CLIENT, MAIN_TITLE, MainWindow, arrow_rect, check_layout, origin  # noqa: E402
-from Xlib import X, error  # noqa: E402
+from Xlib import XK, X, error  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
 
 BARE_TITLE = "Velmo bare window"
@@ -167,6 +167,37 @@ def click_latencies(session, window, menu_height, clicks):
     return latencies
 
 
+def key_latencies(session, window, menu_height, presses):
+    """Seconds from each Ctrl+Left, with the keyboard's cursor on the first cell of row 0, to row 0 shown
+    turned: the cursor goes along with its number, so the row's pixels turn as a click turns them."""
+    d = session.display
+    sx, sy, sw, sh = STRIP
+    sy += menu_height
+    ctrl, left = (d.keysym_to_keycode(XK.string_to_keysym(name)) for name in ("Control_L", "Left"))
+
+    def tap(*keycodes):
+        for code in keycodes:
+            xtest.fake_input(d, X.KeyPress, code)
+        for code in reversed(keycodes):
+            xtest.fake_input(d, X.KeyRelease, code)
+        d.flush()
+
+    # The clicks left the cursor hidden on the top-left cell: the first key only shows it.
+    before = raw_image(window, sx, sy, sw, sh)
+    tap(left)
+    poll(lambda: raw_image(window, sx, sy, sw, sh) != before, MOVE_SECONDS, "the cursor shown")
+    latencies = []
+    for _ in range(presses):
+        time.sleep(CLICK_GAP_SECONDS)
+        expected = rotated_left(raw_image(window, sx, sy, sw, sh), sw, CELL)
+        started = time.monotonic()
+        tap(ctrl, left)
+        poll(lambda: raw_image(window, sx, sy, sw, sh) == expected, MOVE_SECONDS, "row 0 turned on screen by Ctrl+Left")
+        latencies.append(time.monotonic() - started)
+    d.sync()
+    return latencies
+
+
 def run_once(binary, title, reference, args, is_game):
     """One start of the program: its figures, and the reference picture if none was given."""
     with TimedSession(binary, "probe", args.theme) as session:
@@ -190,7 +221,9 @@ def run_once(binary, title, reference, args, is_game):
             main.key("F2")
             main.wait_deal(4, templates, "a new game dealt")
         clicks = click_latencies(session, window, menu_height, args.clicks)
-    figures = {"start": [seconds], "rss": [rss], "hwm": [hwm], "dirty": [dirty], "idle": [idle], "click": clicks}
+        keys = key_latencies(session, window, menu_height, args.clicks) if is_game else []
+    figures = {"start": [seconds], "rss": [rss], "hwm": [hwm], "dirty": [dirty], "idle": [idle], "click": clicks,
+               "key": keys}
     return reference, {**figures, "threads": [threads], "plugins": [plugins]}
 
 
@@ -219,6 +252,7 @@ def report(figures, args):
         ("VmHWM once painted", "hwm", 1 / 1024, "MiB"),
         ("Private_Dirty once painted", "dirty", 1, "kB"),
         ("click to line repainted", "click", 1000, "ms"),
+        ("Ctrl+Left to line repainted", "key", 1000, "ms"),
         (f"CPU over {args.idle_seconds:g} idle s", "idle", 1000, "ms"),
         ("threads at rest", "threads", 1, ""),
         ("image plugins mapped", "plugins", 1, ""),
@@ -229,6 +263,11 @@ def report(figures, args):
     print("| min / median / max | velmo | bare window | velmo / bare (median) |")
     print("|---|---|---|---|")
     for label, key, scale, unit in rows:
+        if not bare[key]:
+            # The bare window has no keyboard play: the game's key is set against its own click.
+            ratio = f"{statistics.median(game[key]) / statistics.median(game['click']):.2f} × the click"
+            print(f"| {label} | {spread(game[key], scale, unit)} | - | {ratio} |")
+            continue
         g, b = statistics.median(game[key]), statistics.median(bare[key])
         ratio = f"{g / b:.2f}" if b else "-"
         print(f"| {label} | {spread(game[key], scale, unit)} | {spread(bare[key], scale, unit)} | {ratio} |")
@@ -246,6 +285,7 @@ def report(figures, args):
         (f"memory (VmRSS) ≤ {TARGETS['rss']} × bare", within("rss")),
         (f"unshared memory (Private_Dirty) ≤ {TARGETS['dirty']} × bare", within("dirty")),
         ("click to repainted line ≤ one 60 Hz frame (median)", statistics.median(game["click"]) <= FRAME_SECONDS),
+        ("Ctrl+Left to repainted line ≤ one 60 Hz frame (median)", statistics.median(game["key"]) <= FRAME_SECONDS),
         ("no CPU when idle (under 1 ms, every run)", max(game["idle"]) < 0.001),
         ("as many threads as the bare window (every run)", max(game["threads"]) <= min(bare["threads"])),
         ("no image plugin loaded (every run)", max(game["plugins"]) == 0),
@@ -479,7 +519,7 @@ def main():
     parser.add_argument("bare", help="the bare window's binary (velmo_bare_window)")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--warmup", type=int, default=1)
-    parser.add_argument("--clicks", type=int, default=5, help="presses of an arrow in each run")
+    parser.add_argument("--clicks", type=int, default=5, help="presses of an arrow, and of Ctrl+Left, in each run")
     parser.add_argument("--idle-seconds", type=float, default=5)
     parser.add_argument("--theme", help="a Qt platform theme to start both under, e.g. gtk3")
     parser.add_argument("--where-players-are", action="store_true",
