@@ -181,8 +181,8 @@ def check_manual_page(prefix, scratch):
     shown = done.stdout
     for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "KEYS", "OPTIONS", "FILES", "EXIT STATUS"):
         check(f"\n{heading}\n" in shown, f"the page has a section {heading}:\n{shown}")
-    for said in ("velmo - ", "F1", "F2", "F5", "F8", "F10", "Alt", "--help", "--version", "-platform", "-display",
-                 "reads no files and writes none"):
+    for said in ("velmo - ", "F1", "F2", "F5", "F8", "F10", "Alt", "Left, Right, Up, Down", "Ctrl+arrow", "Shift+arrow",
+                 "--help", "--version", "-platform", "-display", "reads no files and writes none"):
         check(said in shown, f"the page tells {said!r}:\n{shown}")
     check(all(len(line) <= 80 for line in shown.splitlines()), "the page fits 80 columns")
 
