@@ -12,6 +12,7 @@
 #include "platform/scarcity.h"
 #include "platform/session.h"
 #include "platform/style.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ void TApplication::Initialize() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(InterfaceFont(QApplication::font()));
     QApplication::setQuitOnLastWindowClosed(false);
+    velmo_platform::LoadQtTranslations();
     velmo_platform::InstallAccessibility();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmo.Velmo"));

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <memory>
+
 namespace {
 
 // The About window's class holds no fields: its parts are found in the form it was built from.
@@ -89,6 +91,7 @@ private slots:
     void helpTextParagraphs();
     void helpTextKeys_data();
     void helpTextKeys();
+    void helpTextContextMenuSpeaksRussian();
     void aboutWindowIsBuiltFromItsResource();
     void aboutLabels_data();
     void aboutLabels();
@@ -283,6 +286,19 @@ void TestDialogs::helpTextKeys() {
     });
     HelpForm->ShowModal();
     QVERIFY(inspected);
+}
+
+void TestDialogs::helpTextContextMenuSpeaksRussian() {
+    // The menu a right click opens is Qt's own, with Qt's own strings.
+    const std::unique_ptr<QMenu> menu(HelpForm->Memo->Editor()->createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            captions << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    QVERIFY2(captions.contains(QStringLiteral("Копировать")), qPrintable(captions.join(", ")));
+    QVERIFY2(captions.contains(QStringLiteral("Выделить всё")), qPrintable(captions.join(", ")));
 }
 
 void TestDialogs::aboutWindowIsBuiltFromItsResource() {

@@ -60,7 +60,8 @@ def check_control(deb, version):
     check(len(description) > 1 and all(len(line) < 80 for line in description), f"a summary and a wrapped long description: {description}")
 
     depends = depended_on(field("Depends"))
-    needed = {"libqt6widgets6", "libqt6gui6", "libc6", "libstdc++6", package_owning(XCB_PLUGIN), "fonts-dejavu-core", "fonts-dejavu-extra"}
+    needed = {"libqt6widgets6", "libqt6gui6", "libc6", "libstdc++6", package_owning(XCB_PLUGIN), "fonts-dejavu-core", "fonts-dejavu-extra",
+              "qt6-translations-l10n"}
     check(needed <= depends, f"Depends names {sorted(needed - depends)} too: {sorted(depends)}")
 
 
