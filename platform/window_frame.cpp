@@ -3,6 +3,8 @@
 // owner, and centring by the frame the window manager reports.
 #include "platform/window_frame.h"
 
+#include "platform/compositor_frames.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,8 +32,16 @@ namespace velmo_platform {
 
 namespace {
 
-bool DrawsOwnTitleBar() {
+bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// On Wayland Qt asks the compositor to draw each window's frame; where it declines, or offers
+// none, the program draws a title bar of its own. The compositor answers once, for every
+// window.
+bool DrawsOwnTitleBar() {
+    static const bool compositorFrames = OnWayland() && CompositorDrawsFrames();
+    return OnWayland() && !compositorFrames;
 }
 
 // A caption with the buttons the window's flags name: dragging it moves the window through

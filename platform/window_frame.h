@@ -8,10 +8,11 @@ class QWidget;
 
 namespace velmo_platform {
 
-// Sets the window's flags. Where Qt would draw the decoration itself (Wayland), its decoration
-// offers minimise and maximise to every window; there the window goes frameless and carries a
-// title bar of its own, with only the buttons the flags name. Maximising is refused on every
-// platform: the windows keep the size they were built with.
+// Sets the window's flags. On Wayland the compositor is asked to draw the frame; where it
+// declines or offers none, the window goes frameless and carries a title bar of its own, with
+// only the buttons the flags name (Qt's own frame, where Qt draws one, offers minimise and
+// maximise to every window). Maximising is refused on every platform: the windows keep the
+// size they were built with.
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags);
 
 // Before the window is first shown: it becomes transient for `owner`, so that the window

@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: MIT
 # The desktops a player may run the game in, each on a private X server: a bare X server, the
-# openbox window manager, and the weston compositor nested in X with the game on Wayland.
+# openbox window manager, and the weston and KWin compositors nested in X with the game on
+# Wayland, where weston leaves the frames to the game and KWin draws them.
 
+import json
 import os
 import re
+import shutil
 import subprocess
 import time
 
+from gi.repository import Gio, GLib
 from Xlib import X, Xatom, error
 from Xlib.protocol import event
 
@@ -152,6 +156,10 @@ class BareX:
     wayland = False
     # What only an X server lets a test do to the game's windows.
     x_windows = True
+    # Whether the desktop draws the frames of the game's Wayland windows, and whether the icon in
+    # each title bar is the one the game gives the window.
+    server_frames = False
+    window_icons = True
 
     # The desktop's own keys that would maximise or fill the screen with the active window, and
     # the modifier with which a right-button drag resizes a window.
@@ -246,6 +254,62 @@ DRAG_SECONDS = 0.5
 ICON_ROW = 30
 # How far left of a window's right edge the buttons of its title bar may stand.
 BUTTON_ROW = 80
+
+
+class NestedCompositor:
+    """A Wayland compositor whose output is a window on the X server: the pointer and the keys reach
+    the game through that window, and the pictures are taken from the X screen."""
+
+    window_manager = True
+    wayland = True
+    x_windows = False
+    # Room beside the compositor's window, from which the pointer comes in for every click: the
+    # compositor learns where it is anew each time it enters. Moved within the window only, its
+    # idea of the pointer drifts by a pixel now and then.
+    margin = 32
+
+    def _enter(self, session, x, y):
+        """The pointer from beside the compositor's window straight to (x, y) on its output."""
+        ox, oy = self.origin
+        session.xdotool("mousemove", ox + session.width + self.margin // 2, oy + session.height // 2)
+        session.xdotool("mousemove", ox + x, oy + y)
+
+    def click_output(self, session, x, y, button=1, repeat=1):
+        self._enter(session, x, y)
+        session.xdotool("click", "--repeat", repeat, "--delay", 80, button)
+        self.park_pointer(session)
+
+    def drag(self, session, start, end, button=1, modifier=None):
+        """As a hand drags, in output coordinates: the pointer moves on over half a second, so that
+        the compositor has taken over the drag before the pointer reaches its end."""
+        ox, oy = self.origin
+        self._enter(session, *start)
+        steps = []
+        for step in range(1, DRAG_STEPS + 1):
+            x = ox + start[0] + (end[0] - start[0]) * step // DRAG_STEPS
+            y = oy + start[1] + (end[1] - start[1]) * step // DRAG_STEPS
+            steps += ["sleep", DRAG_SECONDS / DRAG_STEPS, "mousemove", x, y]
+        held = ("keydown", modifier) if modifier else ()
+        released = ("keyup", modifier) if modifier else ()
+        session.xdotool(*held, "mousedown", button, *steps, "mouseup", button, *released)
+        self.park_pointer(session)
+
+    def park_pointer(self, session):
+        """In the bottom right corner, which no window of the game covers: the compositor draws the
+        pointer into its picture wherever it last saw it."""
+        ox, oy = self.origin
+        session.xdotool("mousemove", ox + session.width - 2, oy + session.height - 2)
+
+    def take_output(self, session, output):
+        """Keys go to the compositor wherever the pointer waits."""
+        origin = output.translate_coords(session.root, 0, 0)
+        self.origin = (-origin.x, -origin.y)
+        session.xdotool("windowfocus", "--sync", output.id)
+        self.park_pointer(session)
+
+    def session_shot(self, session):
+        self.park_pointer(session)
+        return session.screen_image()
 
 
 class WestonView:
@@ -359,19 +423,15 @@ class WestonView:
         session.fail(f"{self._title!r} moved by dragging its title bar")
 
 
-class Weston:
-    """Weston nested in the X server through its X11 backend; the game runs on Wayland there."""
+class Weston(NestedCompositor):
+    """Weston nested in the X server through its X11 backend; the game runs on Wayland there and
+    draws its own title bars, as weston draws no frame for it."""
 
     name = "weston"
-    window_manager = True
-    wayland = True
-    x_windows = False
+    server_frames = False
+    window_icons = True
     window_keys = ("super+shift+m", "super+shift+f")
     resize_modifier = "super"
-    # Room beside weston's window, from which the pointer comes in for every click: weston learns
-    # where it is anew each time it enters. Moved within the window only, weston's idea of it
-    # drifts by a pixel now and then.
-    margin = 32
     socket = "velmo-e2e"
 
     def start(self, session):
@@ -400,11 +460,7 @@ class Weston:
             START_SECONDS,
             "weston's desktop shell",
         )
-        origin = self.output.translate_coords(session.root, 0, 0)
-        self.origin = (-origin.x, -origin.y)
-        # Keys go to weston wherever the pointer waits.
-        session.xdotool("windowfocus", "--sync", self.output.id)
-        self.park_pointer(session)
+        self.take_output(session, self.output)
 
     def _output_window(self, session):
         for w in BareX.top_levels(self, session):
@@ -459,38 +515,6 @@ class Weston:
     def popup_ids(self, session):
         return {v.id for v in self.views(session)}
 
-    def _enter(self, session, x, y):
-        """The pointer from beside weston's window straight to (x, y) on its output."""
-        ox, oy = self.origin
-        session.xdotool("mousemove", ox + session.width + self.margin // 2, oy + session.height // 2)
-        session.xdotool("mousemove", ox + x, oy + y)
-
-    def click_output(self, session, x, y, button=1, repeat=1):
-        self._enter(session, x, y)
-        session.xdotool("click", "--repeat", repeat, "--delay", 80, button)
-        self.park_pointer(session)
-
-    def drag(self, session, start, end, button=1, modifier=None):
-        """As a hand drags, in output coordinates: the pointer moves on over half a second, so that
-        weston has taken over the drag before the pointer reaches its end."""
-        ox, oy = self.origin
-        self._enter(session, *start)
-        steps = []
-        for step in range(1, DRAG_STEPS + 1):
-            x = ox + start[0] + (end[0] - start[0]) * step // DRAG_STEPS
-            y = oy + start[1] + (end[1] - start[1]) * step // DRAG_STEPS
-            steps += ["sleep", DRAG_SECONDS / DRAG_STEPS, "mousemove", x, y]
-        held = ("keydown", modifier) if modifier else ()
-        released = ("keyup", modifier) if modifier else ()
-        session.xdotool(*held, "mousedown", button, *steps, "mouseup", button, *released)
-        self.park_pointer(session)
-
-    def park_pointer(self, session):
-        """In the bottom right corner, which no window of the game covers: weston draws the pointer
-        into its picture wherever it last saw it."""
-        ox, oy = self.origin
-        session.xdotool("mousemove", ox + session.width - 2, oy + session.height - 2)
-
     def title_bar_height(self, view):
         """Measured once, on the first window drawn: the bar is a plain fill across the window's
         full width, ended by a line of another colour."""
@@ -509,14 +533,240 @@ class Weston:
             self._title_bar = session.wait_until(measured, START_SECONDS, "the game's title bar drawn")
         return self._title_bar or 0
 
-    def session_shot(self, session):
-        self.park_pointer(session)
-        return session.screen_image()
-
     def click_title(self, window, repeat=1):
         ox, oy, ox2, _ = window.now().outer
         self.click_output(window.session, ox + (ox2 - ox) // 3, oy + self.title_bar_height(window) // 2, repeat=repeat)
         return True
 
 
-DESKTOPS = {desktop.name: desktop for desktop in (BareX, Openbox, Weston)}
+# Asked of KWin through a script, which prints what it finds into KWin's log.
+KWIN_DUMP = """
+var found = [];
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; i++) {
+    var w = windows[i];
+    var rect = function (r) { return [r.x, r.y, r.width, r.height]; };
+    found.push({id: w.internalId.toString(), pid: w.pid, caption: w.caption, popup: w.popupWindow,
+                frame: rect(w.frameGeometry), buffer: rect(w.bufferGeometry), minimized: w.minimized,
+                hidden: w.hidden, active: w.active, maximizable: w.maximizable, resizeable: w.resizeable,
+                minimizable: w.minimizable, closeable: w.closeable, noBorder: w.noBorder,
+                transientFor: w.transientFor ? w.transientFor.internalId.toString() : null});
+}
+print("velmo-windows " + JSON.stringify(found));
+"""
+KWIN_DUMPED = re.compile(r"^js: velmo-windows (.*)$")
+KWIN_SCRIPT_SECONDS = 1
+# The private bus KWin is reached on: no service is started on demand, so that nothing outlives
+# the session.
+KWIN_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={path}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+class KWinWindow:
+    """A window of the game as KWin reports it; coordinates are on KWin's output."""
+
+    def __init__(self, session, found):
+        self.session = session
+        self.found = found
+        self.id = found["id"]
+
+    def _fresh(self):
+        for window in self.session.desktop.windows(self.session):
+            if window.id == self.id:
+                return window
+        return None
+
+    def now(self):
+        """The window as KWin reports it now, or as last seen once it is gone."""
+        return self._fresh() or self
+
+    def title(self):
+        fresh = self._fresh()
+        return fresh.found["caption"] if fresh else ""
+
+    def is_viewable(self):
+        fresh = self._fresh()
+        return fresh is not None and not fresh.found["minimized"] and not fresh.found["hidden"]
+
+    def geometry(self):
+        """The window's own area: the surface the game draws, inside the frame KWin draws."""
+        return tuple(round(v) for v in self.now().found["buffer"])
+
+    def frame_geometry(self):
+        return tuple(round(v) for v in self.now().found["frame"])
+
+    def size(self):
+        return self.geometry()[2:]
+
+    def offers(self):
+        """What KWin offers on the window: the names of its window operations that it allows."""
+        found = self.now().found
+        return {name for name in ("maximizable", "resizeable", "minimizable", "closeable") if found[name]}
+
+    def screenshot(self):
+        x, y, width, height = self.geometry()
+        self.session.desktop.park_pointer(self.session)
+        return self.session.screen_image().crop(x, y, width, height)
+
+    def title_bar(self):
+        """The band of the frame above the window's area: (left, top, right, height)."""
+        fx, fy, fwidth, _ = self.frame_geometry()
+        _, y, _, _ = self.geometry()
+        return fx, fy, fx + fwidth, y - fy
+
+    def focus(self):
+        """KWin gives the keyboard to the window whose frame was clicked."""
+        self.session.desktop.click_title(self)
+
+    def key(self, *keys):
+        self.focus()
+        self.session.key(*keys)
+
+    def click(self, x, y, button=1, repeat=1):
+        wx, wy, _, _ = self.geometry()
+        self.session.desktop.click_output(self.session, wx + x, wy + y, button, repeat)
+
+    def request_close(self):
+        """A click on the close box at the right end of the frame's title bar."""
+        _, top, right, height = self.title_bar()
+        self.session.desktop.click_output(self.session, right - height // 2, top + height // 2)
+
+    def move(self, x, y):
+        """Drags the title bar until the window's area stands at (x, y) on the output."""
+        session = self.session
+        wx, wy, _, _ = self.geometry()
+        left, top, right, height = self.title_bar()
+        grip = left + (right - left) // 3, top + height // 2
+        session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
+        session.wait_until(lambda: self.geometry()[:2] != (wx, wy), START_SECONDS, f"{self.title()!r} moved by its title bar")
+
+
+class KWin(NestedCompositor):
+    """KWin's Wayland session nested in the X server, which draws every window's frame itself."""
+
+    name = "kwin"
+    server_frames = True
+    # KWin shows in the frame the icon of the desktop entry the window names.
+    window_icons = False
+    # Maximise, and quick tiling to the top half.
+    window_keys = ("super+Prior", "super+Up")
+    resize_modifier = "super"
+    socket = "velmo-e2e-kwin"
+
+    def start(self, session):
+        home = os.path.join(session.temp_dir, "kwin-home")
+        config = os.path.join(home, ".config")
+        os.makedirs(config)
+        # No animations: a still desktop whose pictures can be compared.
+        with open(os.path.join(config, "kdeglobals"), "w") as out:
+            out.write("[KDE]\nAnimationDurationFactor=0\n")
+        bus_path = os.path.join(session.temp_dir, "kwin-bus")
+        bus_config = os.path.join(session.temp_dir, "kwin-bus.conf")
+        with open(bus_config, "w") as out:
+            out.write(KWIN_BUS.format(path=bus_path))
+        session.spawn("kwin-bus", ["dbus-daemon", f"--config-file={bus_config}", "--nofork"], {})
+        session.wait_for(lambda: os.path.exists(bus_path), START_SECONDS, "KWin's bus")
+        # The packaged binary carries a file capability, which some containers refuse to run; a
+        # copy runs the same code without it.
+        binary = os.path.join(session.temp_dir, "kwin_wayland")
+        shutil.copy("/usr/bin/kwin_wayland", binary)
+        self.env = {"XDG_RUNTIME_DIR": session.runtime_dir, "HOME": home, "XDG_CONFIG_HOME": config}
+        self.log = os.path.join(session.temp_dir, "kwin.log")
+        session.spawn(
+            "kwin",
+            [
+                binary, "--x11-display", session.display_name, "--width", str(session.width),
+                "--height", str(session.height), "--socket", self.socket, "--no-lockscreen",
+            ],
+            {
+                **self.env, "DISPLAY": session.display_name, "DBUS_SESSION_BUS_ADDRESS": f"unix:path={bus_path}",
+                "KWIN_COMPOSE": "Q", "LIBGL_ALWAYS_SOFTWARE": "1",
+            },
+        )
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            f"unix:path={bus_path}",
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+        self.script = os.path.join(session.temp_dir, "kwin-windows.js")
+        with open(self.script, "w") as out:
+            out.write(KWIN_DUMP)
+        self.asked = 0
+        output = session.wait_for(lambda: self._output_window(session), START_SECONDS, "KWin's output window")
+        session.wait_for(lambda: self._dump(session) is not None, START_SECONDS, "KWin's scripting")
+        self.take_output(session, output)
+
+    def _output_window(self, session):
+        for w in BareX.top_levels(self, session):
+            if w.is_viewable() and w.size() == (session.width, session.height):
+                return w.xwindow
+        return None
+
+    def app_environment(self, session):
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+
+    def _call(self, path, interface, method, args, reply):
+        return self.bus.call_sync(
+            "org.kde.KWin", path, interface, method, args, GLib.VariantType(reply),
+            Gio.DBusCallFlags.NO_AUTO_START, START_SECONDS * 1000, None).unpack()
+
+    def _dump(self, session):
+        """What KWin's script prints of its windows, or None while KWin does not answer. Now and
+        then, as a window comes or goes, a script started runs never; it is loaded anew."""
+
+        def answered():
+            self.asked += 1
+            name = f"velmo-windows-{self.asked}"
+            start = os.path.getsize(self.log)
+            try:
+                self._call("/Scripting", "org.kde.kwin.Scripting", "loadScript", GLib.Variant("(ss)", (self.script, name)), "(i)")
+                self._call("/Scripting", "org.kde.kwin.Scripting", "start", None, "()")
+            except GLib.GError:
+                return None
+
+            def printed():
+                with open(self.log, encoding="utf-8", errors="replace") as log:
+                    log.seek(start)
+                    for line in log:
+                        dumped = KWIN_DUMPED.match(line.strip())
+                        if dumped:
+                            return [json.loads(dumped.group(1))]
+                return None
+
+            try:
+                return session.wait_for(printed, KWIN_SCRIPT_SECONDS, "KWin's list of windows", fail=False)
+            finally:
+                self._call("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
+
+        dumped = session.wait_for(answered, START_SECONDS, "KWin's list of windows", fail=False)
+        return dumped[0] if dumped else None
+
+    def windows(self, session):
+        """The game's windows and popups."""
+        if session.app is None:
+            return []
+        return [KWinWindow(session, found) for found in self._dump(session) or () if found["pid"] == session.app.pid]
+
+    def top_levels(self, session):
+        return [w for w in self.windows(session) if not w.found["popup"]]
+
+    def popup_ids(self, session):
+        return {w.id for w in self.windows(session) if w.is_viewable()}
+
+    def click_title(self, window, repeat=1):
+        left, top, right, height = window.title_bar()
+        self.click_output(window.session, left + (right - left) // 3, top + height // 2, repeat=repeat)
+        return True
+
+
+DESKTOPS = {desktop.name: desktop for desktop in (BareX, Openbox, Weston, KWin)}

@@ -63,6 +63,8 @@ def check_menu_bar_keys(session, main, three):
 
 
 def check_no_title_icon(session, main, box):
+    if not session.desktop.window_icons:
+        return
     session.check(not main.window.title_icon_is_blank(), "the main window shows the program's icon")
     session.check(box.title_icon_is_blank(), "the message box shows no icon in its title bar")
 

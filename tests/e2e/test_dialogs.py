@@ -52,7 +52,8 @@ def test(binary, desktop="xvfb"):
         check_nothing_cut_off(session, help_window)
         check_escape_keeps(session, help_window)
         check_memo_keys(session, help_window)
-        session.check(help_window.title_icon_is_blank(), "the Help window shows no icon")
+        if session.desktop.window_icons:
+            session.check(help_window.title_icon_is_blank(), "the Help window shows no icon")
 
         # Out of the way, so that the arrows above the board can be clicked.
         width, height = help_window.size()
@@ -77,7 +78,8 @@ def test(binary, desktop="xvfb"):
         check_size(session, about, (487, 233))
         check_nothing_cut_off(session, about)
         check_escape_keeps(session, about)
-        session.check(about.title_icon_is_blank(), "the About window shows no icon")
+        if session.desktop.window_icons:
+            session.check(about.title_icon_is_blank(), "the About window shows no icon")
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
         session.check(main.read(4, templates, main.still_client()) == dealt, "the game is unchanged after About")

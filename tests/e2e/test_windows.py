@@ -9,10 +9,14 @@ from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MAIN_TITLE, MainWindow,
 
 HELP_MENU = 2
 REFUSED_ACTIONS = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
-# The buttons Qt draws in the title bar on Wayland: minimise and close, close only, none.
+# The buttons the game draws in its own title bar on Wayland: minimise and close, close only, none.
 TITLE_BUTTONS = {MAIN_TITLE: 2, HELP_TITLE: 1, ABOUT_TITLE: 1, BOX_TITLE: 0}
 SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
 SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)")
+GET_DECORATION = re.compile(r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1@(\d+), xdg_toplevel@(\d+)\)")
+DECORATION_MODE = re.compile(r"\] zxdg_toplevel_decoration_v1@(\d+)\.configure\((\d+)\)")
+DECORATION_GONE = re.compile(r"zxdg_toplevel_decoration_v1@(\d+)\.destroy\(\)")
+SERVER_SIDE = 2
 
 
 def parents_on_wayland(session):
@@ -27,13 +31,41 @@ def parents_on_wayland(session):
     return {titles.get(child): titles.get(parent) for child, parent in parents.items()}
 
 
+def decoration_modes(session):
+    """The decoration mode the compositor configured last for each toplevel, by title, as the game's
+    protocol log tells; None where the game gave up the compositor's frame, as a window the game
+    draws a title bar for does."""
+    titles, decorations, modes = {}, {}, {}
+    for line in open(session.app_log_path, encoding="utf-8", errors="replace"):
+        titled, asked = SET_TITLE.search(line), GET_DECORATION.search(line)
+        configured, gone = DECORATION_MODE.search(line), DECORATION_GONE.search(line)
+        if titled:
+            titles[titled.group(1)] = titled.group(2)
+        elif asked:
+            decorations[asked.group(2)] = asked.group(1)
+            modes[asked.group(1)] = None
+        elif configured:
+            modes[configured.group(1)] = int(configured.group(2))
+        elif gone:
+            modes[gone.group(1)] = None
+    return {title: modes.get(decorations.get(toplevel)) for toplevel, title in titles.items()}
+
+
 def check_frame(session, window):
     """What the desktop offers on the window's frame: never maximise nor resize."""
     title = window.title()
     if session.desktop.name == "openbox":
         offered = window.allowed_actions() & REFUSED_ACTIONS
         session.check(not offered, f"{title!r} offers no maximise or resize, but {sorted(offered)}")
-    if session.desktop.wayland:
+    if session.desktop.server_frames:
+        offered = window.offers() & {"maximizable", "resizeable"}
+        session.check(not offered, f"{title!r} offers no maximise or resize, but {sorted(offered)}")
+        _, frame_top, _, frame_height = window.frame_geometry()
+        _, top, _, height = window.geometry()
+        session.check(frame_top < top and frame_height > height, f"{title!r} wears the compositor's frame")
+        mode = decoration_modes(session).get(title)
+        session.check(mode == SERVER_SIDE, f"the compositor draws the frame of {title!r} and the game no title bar, not mode {mode}")
+    elif session.desktop.wayland:
         buttons = len(window.title_buttons())
         session.check(buttons == TITLE_BUTTONS[title], f"{title!r} has {TITLE_BUTTONS[title]} title-bar buttons, not {buttons}")
 
@@ -106,6 +138,11 @@ def test(binary, desktop="xvfb"):
         check_owned(session, main, box)
         if session.desktop.name == "openbox":
             check_minimized_together(session, main, box)
+        if session.desktop.x_windows or session.desktop.server_frames:
+            # A question is answered with its buttons only, whatever the frame offers.
+            box.request_close()
+            session.wait_still(session.screen_image, what="the screen at rest after the box's close request")
+            session.check(box.is_viewable(), "a close request from the frame leaves the question open")
         box.key("Return")
         session.wait_gone(BOX_TITLE)
 
@@ -113,7 +150,7 @@ def test(binary, desktop="xvfb"):
         session.key("F1")
         help_window = session.find_window(HELP_TITLE)
         check_owned(session, main, help_window)
-        help_window.key("Return")
+        help_window.request_close()
         session.wait_gone(HELP_TITLE)
 
         main.open_menu(HELP_MENU)
