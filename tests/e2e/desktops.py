@@ -642,6 +642,12 @@ class KWinWindow:
         _, top, right, height = self.title_bar()
         self.session.desktop.click_output(self.session, right - height // 2, top + height // 2)
 
+    def minimize(self):
+        """A click on the minimise button, left of the close box: the window can be neither
+        maximised nor resized, so no other button stands between them."""
+        _, top, right, height = self.title_bar()
+        self.session.desktop.click_output(self.session, right - height // 2 - height, top + height // 2)
+
     def move(self, x, y):
         """Drags the title bar until the window's area stands at (x, y) on the output."""
         session = self.session

@@ -125,6 +125,17 @@ def check_minimized_together(session, main, box):
     session.wait_until(lambda: main.window.is_viewable() and box.is_viewable(), 5, "the main window and its box back")
 
 
+def check_minimised_alone(session, main, box):
+    """KWin offers minimise on a box too, and minimises the box alone: the main window stays on
+    screen, blocked, as a Wayland client has no way to bring a window back from minimised. The task
+    switcher (Alt+Tab) brings it back, as the panel's task list does on a desktop."""
+    box.minimize()
+    session.wait_until(lambda: not box.is_viewable(), 5, "the box minimised from its frame")
+    session.check(main.window.is_viewable(), "the main window stays on screen as its box is minimised")
+    session.key("alt+Tab")
+    session.wait_until(box.is_viewable, 5, "Alt+Tab brings the box back")
+
+
 def test(binary, desktop="xvfb"):
     # On Wayland the game's own protocol log tells which window it made the parent of which.
     with Session(binary, "windows", desktop, app_environment={"WAYLAND_DEBUG": "client"}) as session:
@@ -138,6 +149,8 @@ def test(binary, desktop="xvfb"):
         check_owned(session, main, box)
         if session.desktop.name == "openbox":
             check_minimized_together(session, main, box)
+        elif session.desktop.server_frames and "minimizable" in box.offers():
+            check_minimised_alone(session, main, box)
         if session.desktop.x_windows or session.desktop.server_frames:
             # A question is answered with its buttons only, whatever the frame offers.
             box.request_close()
