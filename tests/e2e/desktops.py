@@ -268,6 +268,9 @@ class NestedCompositor:
     # idea of the pointer drifts by a pixel now and then.
     margin = 32
 
+    def app_environment(self, session):
+        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
+
     def _enter(self, session, x, y):
         """The pointer from beside the compositor's window straight to (x, y) on its output."""
         ox, oy = self.origin
@@ -312,7 +315,42 @@ class NestedCompositor:
         return session.screen_image()
 
 
-class WestonView:
+class OutputWindow:
+    """A window of the game on a nested compositor's output, as the compositor lists it; its
+    coordinates are on that output."""
+
+    def _fresh(self):
+        for window in self.session.desktop.windows(self.session):
+            if window.id == self.id:
+                return window
+        return None
+
+    def now(self):
+        """The window as the compositor lists it now, or as last seen once it is gone."""
+        return self._fresh() or self
+
+    def size(self):
+        return self.geometry()[2:]
+
+    def screenshot(self):
+        x, y, width, height = self.geometry()
+        self.session.desktop.park_pointer(self.session)
+        return self.session.screen_image().crop(x, y, width, height)
+
+    def focus(self):
+        """The compositor gives the keyboard to the window whose frame was clicked."""
+        self.session.desktop.click_title(self)
+
+    def key(self, *keys):
+        self.focus()
+        self.session.key(*keys)
+
+    def click(self, x, y, button=1, repeat=1):
+        wx, wy, _, _ = self.geometry()
+        self.session.desktop.click_output(self.session, wx + x, wy + y, button, repeat)
+
+
+class WestonView(OutputWindow):
     """A window of the game as weston's scene graph shows it; coordinates are on weston's output."""
 
     def __init__(self, session, surface, role, title, outer, opaque):
@@ -332,16 +370,6 @@ class WestonView:
         ox, oy, ox2, oy2 = self.outer
         return ox, oy + self.session.desktop.title_bar_height(self), ox2, oy2
 
-    def _fresh(self):
-        for view in self.session.desktop.views(self.session):
-            if view.id == self.id:
-                return view
-        return None
-
-    def now(self):
-        """The view as the scene graph shows it now, or as last seen once it is gone."""
-        return self._fresh() or self
-
     def title(self):
         fresh = self._fresh()
         return fresh._title if fresh else ""
@@ -355,26 +383,6 @@ class WestonView:
         return x, y, x2 - x, y2 - y
 
     frame_geometry = geometry
-
-    def size(self):
-        return self.geometry()[2:]
-
-    def screenshot(self):
-        x, y, width, height = self.geometry()
-        self.session.desktop.park_pointer(self.session)
-        return self.session.screen_image().crop(x, y, width, height)
-
-    def focus(self):
-        """Weston gives the keyboard to the window whose frame was clicked."""
-        self.session.desktop.click_title(self)
-
-    def key(self, *keys):
-        self.focus()
-        self.session.key(*keys)
-
-    def click(self, x, y, button=1, repeat=1):
-        wx, wy, _, _ = self.geometry()
-        self.session.desktop.click_output(self.session, wx + x, wy + y, button, repeat)
 
     def title_buttons(self):
         """The centres of the buttons drawn at the right of the title bar, rightmost first."""
@@ -468,9 +476,6 @@ class Weston(NestedCompositor):
                 return w.xwindow
         return None
 
-    def app_environment(self, session):
-        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
-
     def _scene(self, session):
         try:
             done = subprocess.run(
@@ -483,7 +488,7 @@ class Weston(NestedCompositor):
             return []
         return done.stdout.decode("utf-8", errors="replace").splitlines()
 
-    def views(self, session):
+    def windows(self, session):
         """The game's windows and popups, topmost first."""
         found, current = [], None
         for line in self._scene(session):
@@ -510,10 +515,10 @@ class Weston(NestedCompositor):
         ]
 
     def top_levels(self, session):
-        return [v for v in self.views(session) if v.role == "xdg_toplevel"]
+        return [v for v in self.windows(session) if v.role == "xdg_toplevel"]
 
     def popup_ids(self, session):
-        return {v.id for v in self.views(session)}
+        return {v.id for v in self.windows(session)}
 
     def title_bar_height(self, view):
         """Measured once, on the first window drawn: the bar is a plain fill across the window's
@@ -573,23 +578,13 @@ KWIN_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configur
 """
 
 
-class KWinWindow:
+class KWinWindow(OutputWindow):
     """A window of the game as KWin reports it; coordinates are on KWin's output."""
 
     def __init__(self, session, found):
         self.session = session
         self.found = found
         self.id = found["id"]
-
-    def _fresh(self):
-        for window in self.session.desktop.windows(self.session):
-            if window.id == self.id:
-                return window
-        return None
-
-    def now(self):
-        """The window as KWin reports it now, or as last seen once it is gone."""
-        return self._fresh() or self
 
     def title(self):
         fresh = self._fresh()
@@ -606,36 +601,16 @@ class KWinWindow:
     def frame_geometry(self):
         return tuple(round(v) for v in self.now().found["frame"])
 
-    def size(self):
-        return self.geometry()[2:]
-
     def offers(self):
         """What KWin offers on the window: the names of its window operations that it allows."""
         found = self.now().found
         return {name for name in ("maximizable", "resizeable", "minimizable", "closeable") if found[name]}
-
-    def screenshot(self):
-        x, y, width, height = self.geometry()
-        self.session.desktop.park_pointer(self.session)
-        return self.session.screen_image().crop(x, y, width, height)
 
     def title_bar(self):
         """The band of the frame above the window's area: (left, top, right, height)."""
         fx, fy, fwidth, _ = self.frame_geometry()
         _, y, _, _ = self.geometry()
         return fx, fy, fx + fwidth, y - fy
-
-    def focus(self):
-        """KWin gives the keyboard to the window whose frame was clicked."""
-        self.session.desktop.click_title(self)
-
-    def key(self, *keys):
-        self.focus()
-        self.session.key(*keys)
-
-    def click(self, x, y, button=1, repeat=1):
-        wx, wy, _, _ = self.geometry()
-        self.session.desktop.click_output(self.session, wx + x, wy + y, button, repeat)
 
     def request_close(self):
         """A click on the close box at the right end of the frame's title bar."""
@@ -717,9 +692,6 @@ class KWin(NestedCompositor):
             if w.is_viewable() and w.size() == (session.width, session.height):
                 return w.xwindow
         return None
-
-    def app_environment(self, session):
-        return {"WAYLAND_DISPLAY": self.socket, "QT_QPA_PLATFORM": "wayland"}
 
     def _call(self, path, interface, method, args, reply):
         return self.bus.call_sync(
