@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Decoding of uncompressed device-independent bitmaps into 32-bit pixels.
+// Device-independent bitmaps: the header checked here, the pixels decoded by Qt's BMP reader,
+// which QtGui holds itself, so that no image plugin is loaded.
 #include "platform/dib.h"
 
 #include "platform/graphic_bytes.h"
 
-#include <algorithm>
-#include <array>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -17,39 +19,24 @@ constexpr std::size_t InfoHeader = 40;
 constexpr std::int64_t MaxEdge = 4096;
 constexpr std::uint32_t Uncompressed = 0;
 
-using Table = std::array<QRgb, 256>;
-
-// Pixel number `x` of a row of `bits`-bit indices, the leftmost in the high bits of a byte.
-unsigned IndexAt(const unsigned char* row, int x, unsigned bits) {
-    const unsigned perByte = 8 / bits;
-    const unsigned shift = 8 - bits * (1 + static_cast<unsigned>(x) % perByte);
-    return (row[static_cast<unsigned>(x) / perByte] >> shift) & ((1u << bits) - 1);
+void PutLittleEndian(QByteArray& bytes, qsizetype at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    }
 }
 
-void DecodeRow(const unsigned char* from, QRgb* to, int width, unsigned bits, const Table& table) {
-    switch (bits) {
-    case 24:
-        for (int x = 0; x < width; ++x, from += 3) {
-            to[x] = qRgb(from[2], from[1], from[0]);
-        }
-        break;
-    case 32:
-        // Without a colour mask the fourth byte is unused, as Qt's reader has it.
-        for (int x = 0; x < width; ++x, from += 4) {
-            to[x] = qRgb(from[2], from[1], from[0]);
-        }
-        break;
-    case 8:
-        for (int x = 0; x < width; ++x) {
-            to[x] = table[from[x]];
-        }
-        break;
-    default:
-        for (int x = 0; x < width; ++x) {
-            to[x] = table[IndexAt(from, x, bits)];
-        }
-        break;
-    }
+// The bytes of a bitmap file around `dib`: its file header, and for an icon's picture the
+// height of the picture alone, without the mask's rows.
+QByteArray BitmapFile(std::string_view dib, std::size_t pixelsAt, std::int64_t height) {
+    constexpr qsizetype FileHeader = 14;
+    QByteArray file(FileHeader, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    file.append(dib.data(), static_cast<qsizetype>(dib.size()));
+    PutLittleEndian(file, 2, static_cast<std::uint32_t>(file.size()));
+    PutLittleEndian(file, 10, static_cast<std::uint32_t>(FileHeader + pixelsAt));
+    PutLittleEndian(file, FileHeader + 8, static_cast<std::uint32_t>(height));
+    return file;
 }
 
 } // namespace
@@ -74,7 +61,6 @@ QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixe
         }
         height /= 2;
     }
-    const bool topDown = height < 0;
     const std::int64_t rowCount = std::abs(height);
     if (width <= 0 || rowCount == 0) {
         InvalidGraphic(origin, "рисунок без точек");
@@ -98,36 +84,16 @@ QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixe
         InvalidGraphic(origin, "рисунок повреждён (начало точек)");
     }
 
-    // Indices beyond a short colour table are black.
-    Table table;
-    table.fill(qRgb(0, 0, 0));
-    for (std::uint64_t i = 0; i < tableSize; ++i) {
-        const std::size_t at = headerSize + 4 * i;
-        table[i] =
-            qRgb(static_cast<unsigned char>(dib[at + 2]), static_cast<unsigned char>(dib[at + 1]),
-                 static_cast<unsigned char>(dib[at]));
+    QByteArray file = BitmapFile(dib, pixelsAt, height);
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage decoded = reader.read();
+    if (decoded.isNull()) {
+        InvalidGraphic(origin, "рисунок повреждён");
     }
-    // A two-colour picture keeps its bits, its rows padded as in the file: a thirty-second of
-    // the memory.
-    const bool twoColours = bits == 1;
-    QImage image(width, static_cast<int>(rowCount),
-                 twoColours ? QImage::Format_Mono : QImage::Format_RGB32);
-    if (image.isNull()) {
-        InvalidGraphic(origin, "нет памяти для рисунка");
-    }
-    if (twoColours) {
-        image.setColorTable({table[0], table[1]});
-    }
-    const auto* pixels = reinterpret_cast<const unsigned char*>(dib.data()) + pixelsAt;
-    for (std::int64_t y = 0; y < rowCount; ++y) {
-        const std::int64_t stored = topDown ? y : rowCount - 1 - y;
-        const unsigned char* from = pixels + static_cast<std::uint64_t>(stored) * stride;
-        uchar* to = image.scanLine(static_cast<int>(y));
-        if (twoColours) {
-            std::memcpy(to, from, std::min<std::size_t>(stride, image.bytesPerLine()));
-        } else {
-            DecodeRow(from, reinterpret_cast<QRgb*>(to), width, bits, table);
-        }
-    }
-    return image;
+    // A two-colour picture keeps its bits: a thirty-second of the memory.
+    return bits == 1 ? decoded.convertToFormat(QImage::Format_Mono)
+                     : decoded.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Device-independent bitmaps, the pictures inside bitmap files and icons, decoded straight to
-// the canvas's 32-bit pixels, or kept at one bit a pixel when they have two colours. Qt's own
-// reader scans the image plugins' folder the first time it is used, which costs a start more than
-// decoding every picture of the game does.
+// Device-independent bitmaps, the pictures inside bitmap files and icons, in the canvas's 32-bit
+// pixels, or kept at one bit a pixel when they have two colours. The header is checked here, so
+// that only the kinds of picture the game ships pass and a hostile one is refused early, with a
+// message naming it; the pixels are decoded by Qt's BMP reader, which is part of QtGui and
+// loads no image plugin.
 #pragma once
 
 #include <QImage>

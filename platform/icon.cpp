@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Icons: an icon's picture is a device-independent bitmap followed by a one-bit mask. Qt's own
-// icon reader is a plugin whose loading (with its siblings) would cost every start more than the
-// whole decoding does.
+// Icons: an icon's picture is a device-independent bitmap followed by a one-bit mask. Qt reads
+// icon files only through a plugin, and the start loads no image plugin (the lean scenario checks
+// it), so the icon's directory and mask are read here and its picture by Qt's BMP reader.
 #include "platform/icon.h"
 
 #include "platform/dib.h"
