@@ -9,6 +9,7 @@
 #include "puzzle/board.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/designed_place.h"
 #include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "view/board_view.h"
@@ -81,20 +82,18 @@ void TestMainWindow::startsWithTheOrderedFourByFourBoard() {
 void TestMainWindow::hintsAreShown_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("designedWidth");
 
     QTest::newRow("Label1") << "Label1"
-                            << "F2 - Новая игра" << QPoint(151, 352) << 115;
+                            << "F2 - Новая игра";
     QTest::newRow("Label2") << "Label2"
-                            << "F5-F8 - Изменение размеров поля" << QPoint(83, 368) << 253;
+                            << "F5-F8 - Изменение размеров поля";
 }
 
 void TestMainWindow::hintsAreShown() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(QPoint, at);
-    QFETCH(int, designedWidth);
+    // Where the form resource puts it, with the size of its text there.
+    const QRect designed = DesignedPlace("TMainForm", name.toStdString());
 
     const TLabel* label = HintLabel(name);
     QVERIFY(label);
@@ -102,10 +101,11 @@ void TestMainWindow::hintsAreShown() {
     QVERIFY(label->Widget()->isVisible());
     QCOMPARE(QString::fromStdString(label->Caption()), caption);
     QCOMPARE(static_cast<QLabel*>(label->Widget())->text(), caption);
-    QCOMPARE(QPoint(label->Left(), label->Top()), at);
-    QVERIFY2(qAbs(label->Width() - designedWidth) <= 4,
+    QCOMPARE(QPoint(label->Left(), label->Top()), designed.topLeft());
+    QVERIFY2(qAbs(label->Width() - designed.width()) <= 4,
              qPrintable(QString::number(label->Width())));
-    QVERIFY2(qAbs(label->Height() - 16) <= 4, qPrintable(QString::number(label->Height())));
+    QVERIFY2(qAbs(label->Height() - designed.height()) <= 4,
+             qPrintable(QString::number(label->Height())));
     // Opaque white behind bold black text, over the picture and clear of the window's edge.
     const QWidget* widget = label->Widget();
     QVERIFY(widget->autoFillBackground());

@@ -11,10 +11,12 @@ HELP_TITLE = "Помощь"
 ABOUT_TITLE = "О программе"
 
 
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+
+
 def background_width():
     """The main window's client size, as the game takes it: the background picture's width."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "bitmaps", "BACKGROUND.bmp")
-    with open(path, "rb") as picture:
+    with open(os.path.join(RESOURCES, "bitmaps", "BACKGROUND.bmp"), "rb") as picture:
         return struct.unpack_from("<i", picture.read(22), 18)[0]
 
 
@@ -22,7 +24,26 @@ CLIENT = background_width()
 TILE = 40
 ROW_ARROW = (41, 24)
 COLUMN_ARROW = (24, 41)
-LABELS = ((151, 352, 115, 16), (83, 368, 253, 16))
+
+def designed_places(form, names):
+    """Left, top, width and height of each named component, as the form resource writes them."""
+    path = os.path.join(RESOURCES, "forms", form)
+    with open(path, encoding="cp1251") as text:
+        lines = [line.strip() for line in text]
+    places = []
+    for name in names:
+        start = next(i for i, line in enumerate(lines) if line.startswith(f"object {name}:"))
+        values = {}
+        for line in lines[start + 1:]:
+            if line.startswith("object ") or line == "end":
+                break
+            key, _, value = line.partition(" = ")
+            values[key] = value
+        places.append(tuple(int(values[key]) for key in ("Left", "Top", "Width", "Height")))
+    return tuple(places)
+
+
+LABELS = designed_places("tmainform.dfm", ("Label1", "Label2"))
 WHITE = (255, 255, 255)
 BOX_SECONDS = 5
 POPUP_SECONDS = 1
