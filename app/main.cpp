@@ -13,5 +13,10 @@ int main(int argc, char* argv[]) {
     }
     TApplication application(argc, argv);
     RunProgram();
+    // Every window is gone and the game keeps nothing to save: where Qt's teardown can hang, the
+    // program ends before it, with the same status.
+    if (application.TeardownMayHang()) {
+        application.EndBeforeTeardown(0);
+    }
     return 0;
 }

@@ -47,18 +47,27 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
+    ReleaseForms();
+}
+
+void TApplication::ReleaseForms() {
     DestroyComponents();
     velmo_platform::SetMainWindow(nullptr, nullptr);
     SetErrorReporter(nullptr);
     Application = nullptr;
+}
+
+bool TApplication::TeardownMayHang() const {
     // Qt 6.4's Wayland client now and then hangs for good as it closes its connection: its
-    // event thread waits for a read that never comes. Every window is gone and the game keeps
-    // nothing to save, so there the program ends before that teardown, with main's status 0.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        velmo_platform::SendPendingAccessibilityAnswers();
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
+    // event thread waits for a read that never comes.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TApplication::EndBeforeTeardown(int status) {
+    ReleaseForms();
+    velmo_platform::SendPendingAccessibilityAnswers();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 void TApplication::Initialize() {

@@ -41,7 +41,14 @@ public:
     std::string Title() const { return title_; }
     TForm* MainForm() const { return mainForm_; }
 
+    // True where the toolkit's own teardown can hang (Qt 6.4 on Wayland).
+    bool TeardownMayHang() const;
+    // Ends the process now with `status`, before the toolkit's teardown: the forms go first and
+    // what the screen reader is still owed is sent, but nothing of Qt is torn down.
+    [[noreturn]] void EndBeforeTeardown(int status);
+
 private:
+    void ReleaseForms();
     // The first form read becomes the main window.
     void ReadAndCreate(TForm& form);
 
