@@ -220,6 +220,33 @@ class Openbox(BareX):
                 return False
 
         session.wait_for(managing, START_SECONDS, "openbox managing the screen")
+        self._wait_answering(session)
+
+    def _wait_answering(self, session):
+        """Openbox names itself on the root before its start-up is over, and what reaches it in
+        between is lost: a window mapped then never shows. A request for a window's frame extents
+        is answered only once openbox handles events, so one is asked for on a window of the
+        harness's own, again and again, until the answer comes."""
+        d = session.display
+        probe = session.root.create_window(0, 0, 100, 100, 0, d.screen().root_depth)
+        message = event.ClientMessage(
+            window=probe, client_type=d.intern_atom("_NET_REQUEST_FRAME_EXTENTS"), data=(32, [0, 0, 0, 0, 0])
+        )
+        extents = d.intern_atom("_NET_FRAME_EXTENTS")
+
+        def answered():
+            try:
+                if probe.get_full_property(extents, Xatom.CARDINAL) is not None:
+                    return True
+                session.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                d.flush()
+            except error.XError:
+                pass
+            return False
+
+        session.wait_for(answered, START_SECONDS, "openbox answering a request")
+        probe.destroy()
+        d.sync()
 
     def top_levels(self, session):
         d = session.display

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from harness import Session, run  # noqa: E402
 from velmo_ui import MainWindow, check_centred, frame_centred  # noqa: E402
 
-HELD_SECONDS = 0.3
+HELD_SECONDS = 1.5
 SETTLE_SECONDS = 5
 
 
