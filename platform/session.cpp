@@ -4,6 +4,7 @@
 
 #include "platform/font_set.h"
 #include "platform/scarcity.h"
+#include "platform/toolkit_options.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,8 +12,11 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace velmo_platform {
@@ -55,6 +59,18 @@ void DrawWithoutGl() {
 bool WaylandReachable() {
     return qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
            !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
+// Qt's -platform and -display on the command line win over the session's variables. They are
+// put into those variables, where the choice of platforms below and the line about a failed
+// start look, so that both follow what the player asked for.
+void FollowTheCommandLine(int argc, const char* const* argv) {
+    for (const auto& [option, variable] :
+         {std::pair{"-platform", "QT_QPA_PLATFORM"}, std::pair{"-display", "DISPLAY"}}) {
+        if (const std::optional<std::string_view> value = ToolkitOptionValue(argc, argv, option)) {
+            qputenv(variable, QByteArray(value->data(), qsizetype(value->size())));
+        }
+    }
 }
 
 // Said in the line about a failed start: a platform not tried, and why.
@@ -198,6 +214,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
                            : std::string("velmo");
     EndPlainlyWhenShort(ProgramName);
     KeepToTheSessionBus();
+    FollowTheCommandLine(argc, argv);
     OfferBothPlatforms();
     DrawWithoutGl();
     AskForNothingUnused();

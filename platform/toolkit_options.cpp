@@ -22,12 +22,17 @@ bool Holds(const auto& names, std::string_view word) {
     return std::find(names.begin(), names.end(), word) != names.end();
 }
 
-} // namespace
-
-int ToolkitOptionLength(std::string_view word) {
+std::string_view WithOneDash(std::string_view word) {
     if (word.starts_with("--")) {
         word.remove_prefix(1);
     }
+    return word;
+}
+
+} // namespace
+
+int ToolkitOptionLength(std::string_view word) {
+    word = WithOneDash(word);
     if (Holds(WithValue, word)) {
         return 2;
     }
@@ -35,6 +40,20 @@ int ToolkitOptionLength(std::string_view word) {
         std::any_of(ValueAfterEquals.begin(), ValueAfterEquals.end(),
                     [word](std::string_view name) { return word.starts_with(name); });
     return valueAfterEquals || Holds(Alone, word) ? 1 : 0;
+}
+
+std::optional<std::string_view> ToolkitOptionValue(int argc, const char* const* argv,
+                                                   std::string_view name) {
+    std::optional<std::string_view> value;
+    for (int index = 1; index < argc;) {
+        const std::string_view word = argv[index];
+        const int length = ToolkitOptionLength(word);
+        if (length == 2 && index + 1 < argc && WithOneDash(word) == name) {
+            value = argv[index + 1];
+        }
+        index += length == 0 ? 1 : length;
+    }
+    return value;
 }
 
 } // namespace velmo_platform

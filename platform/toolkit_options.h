@@ -2,6 +2,7 @@
 // The standard options that Qt's application object takes from the command line.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace velmo_platform {
@@ -11,5 +12,11 @@ namespace velmo_platform {
 // after "=", such as "-reverse" or "-style=fusion"; 0 when the word is not one of Qt's. Qt
 // reads each option with one dash or two, as its documentation lists them, X11's included.
 int ToolkitOptionLength(std::string_view word);
+
+// The value that the command line gives the Qt option `name`, written with one dash, such as
+// "-platform": the last one where it is given more than once, since Qt reads them in order;
+// none where it is not given.
+std::optional<std::string_view> ToolkitOptionValue(int argc, const char* const* argv,
+                                                   std::string_view name);
 
 } // namespace velmo_platform

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # End-to-end: the real binary answers --help, --version and unknown words without a display and
-# without opening a window, and starts the game with Qt's own options for its display.
+# without opening a window, and starts the game with Qt's own options for its display, or says
+# what they asked for when there is none.
 
 import os
 import subprocess
@@ -44,6 +45,14 @@ def check_answers(binary, version):
             check(err.count("\n") == 1 and f"'{word}'" in err and "--help" in err, f"{word} {where} gives one line naming it, with the hint of --help: {err!r}")
 
 
+def check_failed_start_names_the_options(binary):
+    """Without a display, the line about the failed start tells what Qt's options asked for."""
+    for arguments, named, unnamed in ((["-display", ":77"], "X11 (DISPLAY=:77)", None), (["-platform", "xcb"], "X11", "Wayland")):
+        status, out, err = answer(binary, arguments, NO_DISPLAY)
+        check(status == 1 and out == "" and err.count("\n") == 1, f"{arguments} with no display: one line and status 1, not {status}: {out!r} {err!r}")
+        check(named in err and (unnamed is None or unnamed not in err), f"{arguments} with no display names {named!r}{f' and not {unnamed!r}' if unnamed else ''}: {err!r}")
+
+
 def check_starts_with(binary, name, arguments, environment):
     with Session(binary, name, app_environment=environment, arguments=arguments) as session:
         main = MainWindow(session)
@@ -56,6 +65,7 @@ def check_starts_with(binary, name, arguments, environment):
 def test(binary):
     version = os.environ["VELMO_VERSION"]
     check_answers(binary, version)
+    check_failed_start_names_the_options(binary)
     check_starts_with(binary, "platform-option", lambda _session: ["-platform", "xcb"], {})
     # The environment names a display that no server answers on; only Qt's option names the real one.
     check_starts_with(binary, "display-option", lambda session: ["-display", session.display_name], {"DISPLAY": ":9999"})
