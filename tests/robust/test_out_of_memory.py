@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# End-to-end on a private X server: the real binary under an address-space limit (ulimit -v),
-# stepped from the smallest limit at which the loader still runs the program up to the first at
-# which the game shows its window. At every step the game either shows its window or ends with
+# End-to-end on a private X server, bare or with weston: the real binary under an address-space
+# limit (ulimit -v), stepped from the smallest limit at which the loader still runs the program up
+# to the first at which the game shows its window. At every step the game either shows its window or ends with
 # status 1 within 2 s and one line on stderr; it never hangs and never dies of a signal.
 
 import os
@@ -39,6 +39,8 @@ def attempt(session, binary, megabytes, folder):
     game = subprocess.Popen([binary], env=env, cwd=folder, stdin=subprocess.DEVNULL,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             preexec_fn=limited(megabytes))
+    # A compositor's windows are told apart by the process that made them.
+    placeholder, session.app = session.app, game
     try:
         deadline = started + START_SECONDS
         while time.monotonic() < deadline:
@@ -50,13 +52,14 @@ def attempt(session, binary, megabytes, folder):
             time.sleep(POLL_SECONDS)
         session.fail(f"at {megabytes} MB the game neither shows its window nor ends within {START_SECONDS} s")
     finally:
+        session.app = placeholder
         if game.poll() is None:
             game.kill()
         game.communicate()
 
 
-def test(binary):
-    with Session("/bin/true", "out-of-memory") as session, tempfile.TemporaryDirectory(
+def test(binary, desktop="xvfb"):
+    with Session("/bin/true", "out-of-memory", desktop) as session, tempfile.TemporaryDirectory(
             prefix="velmo-out-of-memory-") as folder:
         megabytes = STEP_MB
         # Below this the loader itself cannot map the libraries and says so; that is not the game.
