@@ -198,9 +198,9 @@ def key_latencies(session, window, menu_height, presses):
     return latencies
 
 
-def run_once(binary, title, reference, args, is_game):
+def run_once(binary, title, reference, args, is_game, environment):
     """One start of the program: its figures, and the reference picture if none was given."""
-    with TimedSession(binary, "probe", args.theme) as session:
+    with TimedSession(binary, "probe", args.theme, environment=environment) as session:
         if reference is None:
             window = session.find_window(title)
             reference = session.wait_still(lambda: raw_image(window, 0, 0, *window.size()), what="the first picture")
@@ -257,7 +257,9 @@ def report(figures, args):
         ("threads at rest", "threads", 1, ""),
         ("image plugins mapped", "plugins", 1, ""),
     ]
-    print(f"{args.runs} runs after {args.warmup} warm-up, {args.clicks} clicks a run; theme {args.theme or 'none'}")
+    fonts = "DejaVu alone" if args.dejavu_alone else "as installed"
+    print(f"{args.runs} runs after {args.warmup} warm-up, {args.clicks} clicks a run; theme {args.theme or 'none'}; "
+          f"fonts {fonts}")
     print(f"machine: {machine()}")
     print()
     print("| min / median / max | velmo | bare window | velmo / bare (median) |")
@@ -311,6 +313,9 @@ SETTINGS = (("xvfb", "dejavu"), ("xvfb", "system"), ("weston", "system"))
 PEER_TARGETS = {"xvfb": {"start": 0.6, "dirty": 0.7}, "weston": {"start": 0.6, "rss": 1.1, "dirty": 0.8}}
 # From DejaVu alone to every face installed, at most this much more for the game.
 FONT_GROWTH = {"start": 0.005, "dirty": 300}
+# Rows at the top of a Wayland surface left out of its picture: the title bars the game and Qt draw
+# (about 20 and 30 rows) and the top of Sixteen's shadow and header bar.
+TITLE_BAND = 40
 # libwayland's trace: "[milliseconds.microseconds]  -> wl_surface@ID.request(", on the wall clock,
 # in microseconds modulo 2^32.
 TRACED = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+-> wl_surface@(\d+)\.(attach|commit)\(")
@@ -336,7 +341,10 @@ def desktop_buses(session):
 
 
 def dejavu_only_configuration(folder):
-    """The system's fontconfig with DejaVu's folder as its only one: a machine with DejaVu alone."""
+    """The system's fontconfig with DejaVu's folder as its only one: a machine with DejaVu alone, as
+    the programs without a set of faces of their own see it. The game is given none: with its own
+    set it starts on such a machine exactly as on this one (FONTCONFIG_FILE would hand it the
+    system's configuration instead)."""
     with open("/etc/fonts/fonts.conf") as system:
         text = re.sub(r"\s*<dir[^>]*>[^<]*</dir>", "", system.read())
     text = text.replace(">conf.d</include>", ">/etc/fonts/conf.d</include>")
@@ -393,13 +401,18 @@ def last_commit_before(session, seen):
 
 
 def surface_image(session):
-    """The pixels of the program's first top-level surface as weston shows it, or None."""
+    """The pixels of the program's first top-level surface as weston shows it, below the band where
+    each program draws its title bar, or None. A title bar is drawn anew as the window becomes
+    active, which may come before or after the content is right: the content is what is timed."""
     views = session.top_levels()
     if not views:
         return None
     x, y, x2, y2 = views[0].outer
+    if y2 - y <= TITLE_BAND:
+        return None
     try:
-        return session.desktop.output.get_image(x, y, x2 - x, y2 - y, X.ZPixmap, 0xFFFFFFFF).data
+        return session.desktop.output.get_image(x, y + TITLE_BAND, x2 - x, y2 - y - TITLE_BAND, X.ZPixmap,
+                                                0xFFFFFFFF).data
     except (error.XError, error.ConnectionClosedError):
         return None
 
@@ -501,7 +514,7 @@ def where_players_are(args):
             for setting in SETTINGS:
                 for name, program in programs.items():
                     key = (setting, name)
-                    environment = dejavu if setting[1] == "dejavu" else {}
+                    environment = dejavu if setting[1] == "dejavu" and name != "game" else {}
                     references[key], part = run_where_players_are(program, setting, references.get(key), environment)
                     if run >= args.warmup:
                         merge(figures.setdefault(key, {}), part)
@@ -522,6 +535,9 @@ def main():
     parser.add_argument("--clicks", type=int, default=5, help="presses of an arrow, and of Ctrl+Left, in each run")
     parser.add_argument("--idle-seconds", type=float, default=5)
     parser.add_argument("--theme", help="a Qt platform theme to start both under, e.g. gtk3")
+    parser.add_argument("--dejavu-alone", action="store_true",
+                        help="the bare window under the system's fontconfig with DejaVu's folder only, as on a "
+                             "lean machine (the game has its own set of faces anyway)")
     parser.add_argument("--where-players-are", action="store_true",
                         help="start only, beside Sixteen as well, on X11 with DejaVu alone and with every face "
                              "installed and on Wayland, each with a session bus and the accessibility bus")
@@ -541,16 +557,21 @@ def main():
     }
     references = {name: None for name in programs}
     figures = {name: {} for name in programs}
+    folder = tempfile.mkdtemp(prefix="velmo-probe-")
+    environment = {"FONTCONFIG_FILE": dejavu_only_configuration(folder)} if args.dejavu_alone else {}
     try:
         for run in range(args.warmup + args.runs):
             # By turns, so that both see the same state of the machine.
             for name, (binary, title, is_game) in programs.items():
-                references[name], part = run_once(binary, title, references[name], args, is_game)
+                references[name], part = run_once(binary, title, references[name], args, is_game,
+                                                  {} if is_game else environment)
                 if run >= args.warmup:
                     merge(figures[name], part)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 2
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
     return 0 if report(figures, args) else 1
 
 
