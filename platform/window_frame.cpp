@@ -48,12 +48,9 @@ bool DrawsOwnTitleBar() {
 // the compositor, and a double click does nothing, as there is nothing to maximise.
 class TitleBar : public QWidget {
 public:
-    static QString Name() { return QStringLiteral("velmo_title_bar"); }
-
     explicit TitleBar(QWidget* window)
         : QWidget(window), minimise_(AddButton(QStyle::SP_TitleBarMinButton)),
           close_(AddButton(QStyle::SP_TitleBarCloseButton)) {
-        setObjectName(Name());
         setFixedHeight(fontMetrics().height() + 10);
         connect(minimise_, &QToolButton::clicked, window, &QWidget::showMinimized);
         connect(close_, &QToolButton::clicked, window, &QWidget::close);
@@ -332,16 +329,10 @@ void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
 // mapped, and a maximised or full-screen state is put back, whoever asked for it.
 class FrameKeeper : public QObject {
 public:
-    // Found again by name: the class has no meta-object of its own to be cast to.
-    static QString Name() { return QStringLiteral("velmo_frame_keeper"); }
-
     FrameKeeper(QWidget* window, Qt::WindowFlags flags)
         : QObject(window), window_(window), flags_(flags) {
-        setObjectName(Name());
         window->installEventFilter(this);
     }
-
-    void SetFlags(Qt::WindowFlags flags) { flags_ = flags; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -366,24 +357,15 @@ private:
 } // namespace
 
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
-    if (auto* keeper = static_cast<FrameKeeper*>(
-            window->findChild<QObject*>(FrameKeeper::Name(), Qt::FindDirectChildrenOnly))) {
-        keeper->SetFlags(flags);
-    } else {
-        new FrameKeeper(window, flags);
-    }
+    // Owned by the window, as the title bar below.
+    new FrameKeeper(window, flags);
     if (!DrawsOwnTitleBar()) {
         window->setWindowFlags(flags);
         return;
     }
     // Qt drops the frameless hint from flags that also name parts of a frame.
     window->setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
-    auto* bar = static_cast<TitleBar*>(
-        window->findChild<QWidget*>(TitleBar::Name(), Qt::FindDirectChildrenOnly));
-    if (!bar) {
-        bar = new TitleBar(window);
-    }
-    bar->SetButtons(flags);
+    (new TitleBar(window))->SetButtons(flags);
 }
 
 void SetTransientOwner(QWidget* window, QWidget* owner) {

@@ -13,6 +13,7 @@ namespace velmo_platform {
 // only the buttons the flags name (Qt's own frame, where Qt draws one, offers minimise and
 // maximise to every window). Maximising is refused on every platform: the windows keep the
 // size they were built with.
+// Once for each window, as it is made.
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags);
 
 // Before the window is first shown: it becomes transient for `owner`, so that the window
