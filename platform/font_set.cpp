@@ -14,9 +14,10 @@ namespace velmo_platform {
 
 namespace {
 
-// The forms' faces (see font.cpp), the title bar drawn on Wayland in the condensed bold, and
-// DejaVu Sans for the message boxes, whose face is the toolkit's default. Each is read once
-// here, without a cache, so nothing is written; the four take under 1 ms (benchmark `FontSet`).
+// The forms' faces and DejaVu Sans for the menus and message boxes (see font.cpp), and the
+// condensed bold of the title bar the program draws where the compositor draws none. Each is read
+// once here, without a cache, so nothing is written; the four take under 1 ms (benchmark
+// `FontSet`).
 const std::string FaceFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr std::array<const char*, 4> FaceFiles = {
     "DejaVuSans.ttf",
