@@ -7,6 +7,7 @@
 #include "puzzle/board.h"
 #include "tests/app/app_fixtures.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "view/board_view.h"
 
@@ -17,6 +18,13 @@
 #include <algorithm>
 
 namespace {
+
+// A point of the right arrow of row 0 of the 4x4 board: the board starts at 130 in the shipped
+// 420 x 420 picture, and the arrow 10 past it.
+QPoint FirstRowRightArrow() {
+    const int board = (MainPictureSize() - 4 * 40) / 2;
+    return QPoint(board + 4 * 40 + 10 + 20, board + 20);
+}
 
 const QString Question = QStringLiteral("Вы действительно хотите прервать текущую игру?");
 
@@ -194,7 +202,7 @@ void TestGameCommands::questionBlocksTheMainWindow() {
         // F2, F5 and a press on the right arrow of the top row, which would put it in order.
         PressKey(MainForm->Widget(), Qt::Key_F2);
         PressKey(MainForm->Widget(), Qt::Key_F5);
-        ClickAt(BoardWidget(), QPoint(300 + 20, 130 + 20));
+        ClickAt(BoardWidget(), FirstRowRightArrow());
         PressKey(QApplication::activeModalWidget(), Qt::Key_F8);
         QCoreApplication::processEvents();
         whileAsked = BoardCells();
@@ -209,7 +217,7 @@ void TestGameCommands::questionBlocksTheMainWindow() {
 
     // The same press reaches the board once the question is gone, and solves it.
     QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
-    ClickAt(BoardWidget(), QPoint(300 + 20, 130 + 20));
+    ClickAt(BoardWidget(), FirstRowRightArrow());
     QCOMPARE(BoardCells(), OrderedCells(4));
     QCOMPARE(TakeShownBoxes().size(), 1);
     QCOMPARE(GameActive, 0);

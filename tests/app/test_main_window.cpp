@@ -173,7 +173,8 @@ void TestMainWindow::menuItemsAndShortcuts() {
     QFETCH(QKeySequence, keys);
 
     const TMenuItem* list = MainForm->MainMenu->Items()[top];
-    QCOMPARE(list->Items().size(), top == 1 ? size_t(4) : size_t(2));
+    // The size menu offers every size from 3 to MaxBoardSize.
+    QCOMPARE(list->Items().size(), top == 1 ? size_t(MaxBoardSize - 2) : size_t(2));
     const TMenuItem* item = list->Items()[index];
     QCOMPARE(QString::fromStdString(item->Name), name);
     QCOMPARE(MainForm->FindComponent(name.toStdString()), item);

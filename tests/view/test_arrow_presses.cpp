@@ -3,6 +3,7 @@
 #include "puzzle/board.h"
 #include "tests/support/board_cells.h"
 #include "tests/support/board_picture.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"
@@ -141,14 +142,19 @@ void TestArrowPresses::doubleClickTurnsTwice() {
 
 void TestArrowPresses::clickOffTheArrowsTurnsNothing_data() {
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("tile") << QPoint(210, 210);
-    QTest::newRow("corner tile's last pixel") << QPoint(289, 289);
-    QTest::newRow("gap between arrow and board") << QPoint(125, 150);
-    QTest::newRow("between two row arrows") << QPoint(100, 175);
-    QTest::newRow("white corner of the clear area") << QPoint(50, 50);
-    QTest::newRow("white margin outside the clear area") << QPoint(30, 210);
-    QTest::newRow("frame") << QPoint(5, 210);
-    QTest::newRow("frame's last pixel") << QPoint(419, 419);
+    // From the 4x4 board's corner, at 130 in the shipped 420 x 420 picture, and from the clear
+    // area's, at 39 there: a board of MaxBoardSize with both arrows, 41 long and 10 from it.
+    const int board = (MainPictureSize() - 4 * 40) / 2;
+    const int clear = (MainPictureSize() - MaxBoardSize * 40) / 2 - (41 + 10);
+    const int last = MainPictureSize() - 1;
+    QTest::newRow("tile") << QPoint(board + 80, board + 80);
+    QTest::newRow("corner tile's last pixel") << QPoint(board + 159, board + 159);
+    QTest::newRow("gap between arrow and board") << QPoint(board - 5, board + 20);
+    QTest::newRow("between two row arrows") << QPoint(board - 30, board + 45);
+    QTest::newRow("white corner of the clear area") << QPoint(clear + 11, clear + 11);
+    QTest::newRow("white margin outside the clear area") << QPoint(clear - 9, board + 80);
+    QTest::newRow("frame") << QPoint(5, board + 80);
+    QTest::newRow("frame's last pixel") << QPoint(last, last);
 }
 
 void TestArrowPresses::clickOffTheArrowsTurnsNothing() {

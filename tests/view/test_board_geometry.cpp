@@ -3,6 +3,8 @@
 // has: odd halvings, and a client smaller than the board that puts the origin off the left.
 #include "view/board_geometry.h"
 
+#include "puzzle/board.h"
+
 #include <QMetaType>
 #include <QPoint>
 #include <QRect>
@@ -41,7 +43,6 @@ void TestBoardGeometry::layout_data() {
     QTest::addColumn<QPoint>("right");
     QTest::addColumn<QPoint>("up");
     QTest::addColumn<QPoint>("down");
-    QTest::addColumn<QRect>("clear");
 
     // Button, Left and Up, each width then height.
     const SpriteSizes shipped{40, 40, 41, 24, 24, 41};
@@ -50,22 +51,22 @@ void TestBoardGeometry::layout_data() {
 
     QTest::newRow("shipped sprites, 4x4")
         << shipped << 4 << QSize(420, 420) << 1 << QPoint(170, 170) << QPoint(79, 178)
-        << QPoint(300, 178) << QPoint(178, 79) << QPoint(178, 300) << QRect(39, 39, 342, 342);
+        << QPoint(300, 178) << QPoint(178, 79) << QPoint(178, 300);
     // The board's margin and the arrow's centring offset are both odd: halving them apart
     // loses a pixel that halving their sum keeps.
     QTest::newRow("odd sprites, 3x3")
         << odd << 3 << QSize(420, 420) << 1 << QPoint(189, 190) << QPoint(107, 197)
-        << QPoint(281, 197) << QPoint(197, 108) << QPoint(197, 278) << QRect(46, 50, 328, 320);
+        << QPoint(281, 197) << QPoint(197, 108) << QPoint(197, 278);
     QTest::newRow("odd sprites and client, 6x6")
         << odd << 6 << QSize(421, 419) << 5 << QPoint(292, 287) << QPoint(46, 294)
-        << QPoint(343, 294) << QPoint(300, 49) << QPoint(300, 336) << QRect(46, 49, 328, 320);
+        << QPoint(343, 294) << QPoint(300, 49) << QPoint(300, 336);
     // Negative odd margins truncate toward zero, not down.
     QTest::newRow("client smaller than the board")
         << shipped << 6 << QSize(101, 99) << 2 << QPoint(11, 10) << QPoint(-120, 18)
-        << QPoint(181, 18) << QPoint(19, -121) << QPoint(19, 180) << QRect(-120, -121, 342, 342);
+        << QPoint(181, 18) << QPoint(19, -121) << QPoint(19, 180);
     QTest::newRow("arrows longer than a tile")
         << tallArrows << 5 << QSize(420, 420) << 3 << QPoint(230, 230) << QPoint(59, 228)
-        << QPoint(320, 228) << QPoint(228, 59) << QPoint(228, 320) << QRect(39, 39, 342, 342);
+        << QPoint(320, 228) << QPoint(228, 59) << QPoint(228, 320);
 }
 
 void TestBoardGeometry::layout() {
@@ -78,7 +79,6 @@ void TestBoardGeometry::layout() {
     QFETCH(QPoint, right);
     QFETCH(QPoint, up);
     QFETCH(QPoint, down);
-    QFETCH(QRect, clear);
     const BoardGeometry geometry(sprites, n, client.width(), client.height());
 
     QCOMPARE(ToQPoint(geometry.Cell(line, line)), cell);
@@ -86,7 +86,13 @@ void TestBoardGeometry::layout() {
     QCOMPARE(ToQPoint(geometry.RightArrow(line)), right);
     QCOMPARE(ToQPoint(geometry.UpArrow(line)), up);
     QCOMPARE(ToQPoint(geometry.DownArrow(line)), down);
-    QCOMPARE(ToQRect(geometry.ClearArea()), clear);
+    // Whatever the size, the clear area spans the largest board's arrows exactly.
+    const BoardGeometry largest(sprites, MaxBoardSize, client.width(), client.height());
+    const PixelPoint farRight = largest.RightArrow(0);
+    const PixelPoint farDown = largest.DownArrow(0);
+    QCOMPARE(ToQRect(geometry.ClearArea()),
+             QRect(QPoint(largest.LeftArrow(0).X, largest.UpArrow(0).Y),
+                   QPoint(farRight.X + sprites.LeftWidth - 1, farDown.Y + sprites.UpHeight - 1)));
 
     // Each hit box reaches one pixel past its sprite's right and bottom edges.
     const QSize rowArrow(sprites.LeftWidth + 1, sprites.LeftHeight + 1);

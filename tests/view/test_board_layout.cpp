@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of where the board, its arrows and their hit boxes stand in the main window.
 #include "puzzle/board.h"
+#include "tests/support/main_picture_size.h"
 #include "tests/support/program_test_main.h"
 #include "tests/view/view_fixtures.h"
 #include "view/board_view.h"
@@ -38,10 +39,14 @@ void TestBoardLayout::positions_data() {
     QTest::addColumn<int>("rightX");
     QTest::addColumn<int>("upY");
     QTest::addColumn<int>("downY");
-    QTest::newRow("3x3") << 3 << 150 << 269 << 99 << 280 << 99 << 280;
-    QTest::newRow("4x4") << 4 << 130 << 289 << 79 << 300 << 79 << 300;
-    QTest::newRow("5x5") << 5 << 110 << 309 << 59 << 320 << 59 << 320;
-    QTest::newRow("6x6") << 6 << 90 << 329 << 39 << 340 << 39 << 340;
+    // Centred in the picture, the arrows 10 from the board: in the shipped 420 x 420 picture
+    // the 4x4 board spans 130 to 289, its left arrows start at 79 and its right ones at 300.
+    for (int n = 3; n <= MaxBoardSize; ++n) {
+        const int origin = (MainPictureSize() - Tile * n) / 2;
+        const int far = origin + Tile * n;
+        QTest::addRow("%dx%d", n, n)
+            << n << origin << far - 1 << origin - 51 << far + 10 << origin - 51 << far + 10;
+    }
 }
 
 void TestBoardLayout::positions() {
@@ -86,10 +91,14 @@ void TestBoardLayout::clearAreaIsLaidOutForTheLargestBoard() {
     QFETCH(int, n);
     ResetBoard(n);
     const TRect clear = CurrentGeometry().ClearArea();
-    QCOMPARE(clear.Left, 39);
-    QCOMPARE(clear.Top, 39);
-    QCOMPARE(clear.Right, 381);
-    QCOMPARE(clear.Bottom, 381);
+    // The largest board with both its arrows, centred: (39, 39)-(381, 381) in the shipped
+    // 420 x 420 picture.
+    const int side = MaxBoardSize * Tile + 2 * (41 + 10);
+    const int from = (MainPictureSize() - side) / 2;
+    QCOMPARE(clear.Left, from);
+    QCOMPARE(clear.Top, from);
+    QCOMPARE(clear.Right, from + side);
+    QCOMPARE(clear.Bottom, from + side);
 }
 
 void TestBoardLayout::hitBoxesIncludeBothEnds_data() {
