@@ -8,11 +8,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -25,7 +27,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace velmo_platform {
@@ -198,44 +199,16 @@ std::optional<QMargins> ReportedExtents(xcb_connection_t* connection, xcb_window
     return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
 
-// Asks the window manager, before the window is mapped, how wide the frame it will draw is.
-// Only a manager that lists the request in _NET_SUPPORTED is asked, so a bare X server costs
-// no wait and has no frame; the answer is awaited for a bounded time, and a manager that has
-// not answered by then (a busy machine) gives no extents.
-std::optional<QMargins> FrameExtents(QWidget* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) {
-        return QMargins();
-    }
+// Whether the window manager says how wide a frame will be before it maps the window: a bare
+// X server has no frame to tell of, and a manager that does not list the request in
+// _NET_SUPPORTED would leave the window waiting for nothing.
+bool AnswersFrameRequests(xcb_connection_t* connection) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<uint32_t> supported =
         Cardinals(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (request == XCB_ATOM_NONE ||
-        std::find(supported.begin(), supported.end(), request) == supported.end()) {
-        return QMargins();
-    }
-
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-
-    // Qt's own thread reads the connection's events, so the property is polled, not awaited.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    do {
-        if (const std::optional<QMargins> extents = ReportedExtents(connection, id)) {
-            return extents;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    return request != XCB_ATOM_NONE &&
+           std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
 // Moves the window so that its frame of the given extents is centred on the screen.
@@ -256,17 +229,47 @@ void PlaceCentred(QWidget* window, const QMargins& frame) {
     window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// A window placed before the window manager said how wide its frame is: centred again, once,
-// when the extents arrive, as the manager draws the frame round the window it maps.
-class LateCentring : public QObject, public QAbstractNativeEventFilter {
+// The window manager's answer to how wide the window's frame will be, which comes as it sets
+// _NET_FRAME_EXTENTS on the window. Qt's own thread reads the connection, so the answer is seen
+// as Qt hands on the property's change. It is awaited for a bounded time before the window is
+// mapped; an answer that comes later, as on a busy machine, centres the window again, once, as
+// the manager draws the frame round the window it has mapped by then.
+class FrameExtentsAnswer : public QObject, public QAbstractNativeEventFilter {
 public:
-    LateCentring(QWidget* window, xcb_connection_t* connection)
+    // Asks for the extents of the window's frame.
+    FrameExtentsAnswer(QWidget* window, xcb_connection_t* connection)
         : QObject(window), window_(window), connection_(connection),
           id_(static_cast<xcb_window_t>(window->winId())),
           extents_(Atom(connection, "_NET_FRAME_EXTENTS")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id_;
+        message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
     }
-    ~LateCentring() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~FrameExtentsAnswer() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    // The extents, if they come within `bound`. Meanwhile the program goes on drawing and
+    // handling what the window system sends, but what the player types or clicks waits until the
+    // window is placed.
+    std::optional<QMargins> Await(std::chrono::milliseconds bound) {
+        // The answer may have come before the watch began.
+        answer_ = ReportedExtents(connection_, id_);
+        if (!answer_) {
+            QEventLoop wait;
+            wait_ = &wait;
+            QTimer::singleShot(bound, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+            wait_ = nullptr;
+        }
+        return answer_;
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
@@ -280,8 +283,14 @@ public:
         if (change->window != id_ || change->atom != extents_) {
             return false;
         }
-        if (const std::optional<QMargins> frame = ReportedExtents(connection_, id_)) {
-            PlaceCentred(window_, *frame);
+        answer_ = ReportedExtents(connection_, id_);
+        if (!answer_) {
+            return false;
+        }
+        if (wait_) {
+            wait_->quit();
+        } else {
+            PlaceCentred(window_, *answer_);
             deleteLater();
         }
         return false;
@@ -292,6 +301,8 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t id_;
     xcb_atom_t extents_;
+    std::optional<QMargins> answer_;
+    QEventLoop* wait_ = nullptr;
 };
 
 // Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
@@ -377,16 +388,18 @@ void SetTransientOwner(QWidget* window, QWidget* owner) {
 }
 
 void CentreOnScreen(QWidget* window) {
-    const std::optional<QMargins> frame = FrameExtents(window);
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !AnswersFrameRequests(connection)) {
+        PlaceCentred(window, QMargins());
+        return;
+    }
+    auto* answer = new FrameExtentsAnswer(window, connection);
+    // A manager that has not answered by then is busy: the window is not kept from the player
+    // any longer, and is centred again when the answer comes.
+    const std::optional<QMargins> frame = answer->Await(std::chrono::milliseconds(500));
     PlaceCentred(window, frame.value_or(QMargins()));
-    if (!frame) {
-        auto* late = new LateCentring(window, X11Connection());
-        // The answer may have come between the last look and the watch.
-        if (const std::optional<QMargins> arrived =
-                ReportedExtents(X11Connection(), static_cast<xcb_window_t>(window->winId()))) {
-            PlaceCentred(window, *arrived);
-            delete late;
-        }
+    if (frame) {
+        delete answer;
     }
 }
 

@@ -21,7 +21,9 @@ void SetWindowFrame(QWidget* window, Qt::WindowFlags flags);
 void SetTransientOwner(QWidget* window, QWidget* owner);
 
 // Before the window is first shown: moves it so that its frame, as the window manager will
-// draw it, is centred on the screen.
+// draw it, is centred on the screen. Where an X11 window manager is asked how wide that frame
+// is, its answer is awaited for a moment, with every event but the player's input handled
+// meanwhile.
 void CentreOnScreen(QWidget* window);
 
 } // namespace velmo_platform
