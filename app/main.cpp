@@ -12,6 +12,10 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     TApplication application(argc, argv);
+    // No display answered, which the application has said in one line.
+    if (!application.ToolkitStarted()) {
+        return 1;
+    }
     RunProgram();
     // Every window is gone and the game keeps nothing to save: where Qt's teardown can hang, the
     // program ends before it, with the same status.

@@ -14,9 +14,13 @@ class TForm;
 
 class TApplication : public TComponent {
 public:
-    // Lives for the whole of main(): the forms and the toolkit go when it does.
+    // Lives for the whole of main(): the forms and the toolkit go when it does. Where no display
+    // can be reached, it has said so on stderr and the toolkit has not started.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
+
+    // Whether the toolkit started: without it nothing else of the application may be used.
+    bool ToolkitStarted() const { return qt_ != nullptr; }
 
     void Initialize();
     // Constructs the form, reads its form resource (errors pass on) and runs its OnCreate

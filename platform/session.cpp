@@ -3,12 +3,14 @@
 #include "platform/session.h"
 
 #include "platform/font_set.h"
+#include "platform/reachable_platform.h"
 #include "platform/scarcity.h"
 #include "platform/toolkit_options.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 
 #include <cstdio>
@@ -17,7 +19,6 @@
 #include <string_view>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace velmo_platform {
 
@@ -42,51 +43,46 @@ void KeepToTheSessionBus() {
 // The game draws with Qt's raster engine alone, yet Qt's Wayland client loads its EGL buffer
 // integration as it starts, and with it Mesa: LLVM and the software rasteriser, some 40 MB
 // resident. Where the player names an integration, through Qt's own variables, that one is used.
-bool OwnBufferIntegration = false;
-
 void DrawWithoutGl() {
     if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
         qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-        OwnBufferIntegration = true;
     }
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
 }
 
-// Wayland's socket lies in the runtime folder unless its name is a path; without either,
-// libwayland would print a complaint of its own.
-bool WaylandReachable() {
-    return qgetenv("WAYLAND_DISPLAY").startsWith('/') ||
-           !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
-}
-
 // Qt's -platform and -display on the command line win over the session's variables. They are
-// put into those variables, where the choice of platforms below and the line about a failed
-// start look, so that both follow what the player asked for.
-void FollowTheCommandLine(int argc, const char* const* argv) {
+// put into those variables and taken off the command line, so that the choice of platforms
+// below, the line about a failed start and Qt itself all follow what the player asked for.
+void FollowTheCommandLine(int& argc, char** argv) {
     for (const auto& [option, variable] :
          {std::pair{"-platform", "QT_QPA_PLATFORM"}, std::pair{"-display", "DISPLAY"}}) {
-        if (const std::optional<std::string_view> value = ToolkitOptionValue(argc, argv, option)) {
+        if (const std::optional<std::string_view> value = TakeToolkitOption(argc, argv, option)) {
             qputenv(variable, QByteArray(value->data(), qsizetype(value->size())));
         }
     }
 }
 
-// Said in the line about a failed start: a platform not tried, and why.
-std::string NotTried;
+// The platforms Qt is to try, in order, and what the line about a failed start adds: a
+// platform not tried, and why.
+struct Offer {
+    QList<QByteArray> platforms;
+    std::string notTried;
+};
 
 // Qt tries one platform unless told more; the session's own comes first, the other after it.
-void OfferBothPlatforms() {
+Offer OfferedPlatforms() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return;
+        return {qgetenv("QT_QPA_PLATFORM").split(';'), {}};
     }
-    QByteArray platforms = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb;wayland";
-    if (!WaylandReachable()) {
-        platforms = "xcb";
-        NotTried = "; Wayland needs XDG_RUNTIME_DIR, which is unset";
+    if (!WaylandSocketFindable()) {
+        return {{"xcb"}, "; Wayland needs XDG_RUNTIME_DIR, which is unset"};
     }
-    qputenv("QT_QPA_PLATFORM", platforms);
+    if (qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        return {{"wayland", "xcb"}, {}};
+    }
+    return {{"xcb", "wayland"}, {}};
 }
 
 std::string Described(const char* variable) {
@@ -97,9 +93,9 @@ std::string Described(const char* variable) {
 }
 
 // What Qt was to try, in the words of the session.
-std::string Tried() {
+std::string Tried(const Offer& offer) {
     std::string tried;
-    for (const QByteArray& name : qgetenv("QT_QPA_PLATFORM").split(';')) {
+    for (const QByteArray& name : offer.platforms) {
         if (!tried.empty()) {
             tried += " and ";
         }
@@ -111,13 +107,23 @@ std::string Tried() {
             tried += name.toStdString();
         }
     }
-    return tried;
+    return tried + offer.notTried;
+}
+
+// Qt is told to try only the first platform whose server answers, so that it has no complaint
+// to make about the others; none where no server answers.
+std::optional<QByteArray> FirstReachable(const Offer& offer) {
+    for (const QByteArray& platform : offer.platforms) {
+        if (PlatformReachable(platform)) {
+            return platform;
+        }
+    }
+    return std::nullopt;
 }
 
 // Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
 // folder of its own in the temporary folder, which would stay behind. While Qt starts without
-// one, the temporary folder is a place where no folder can be made, and Qt's lines about it are
-// no news to the player.
+// one, the temporary folder is a place where no folder can be made.
 class NoRuntimeFolderMade {
 public:
     NoRuntimeFolderMade() : active_(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -140,40 +146,39 @@ public:
     NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
     NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
 
-    bool Dropped(const QString& text) const {
-        return active_ && text.startsWith(QLatin1String("QStandardPaths: "));
-    }
-
 private:
     bool active_;
     bool hadTemp_ = false;
     QByteArray temp_;
 };
 
-struct HeldMessage {
-    QtMsgType type;
-    std::string category;
-    QString text;
-};
-
-std::vector<HeldMessage> Held;
+// Qt's C interface for a message handler keeps no state of the handler's: what a handler passes
+// on goes to the one installed before it.
 QtMessageHandler Previous = nullptr;
-std::string ProgramName;
 
-// While Qt connects, its complaints about each platform are held back: if none can be reached,
-// its last word is a fatal advice to reinstall, and one plain line is said instead.
-void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (Previous) {
+        Previous(type, context, text);
+    }
+}
+
+// Qt tells of a thread it could not start only in this message, and then waits for that thread
+// for good, so the program can only end here, in the handler.
+void EndWhenQtWentWithout(const QString& text) {
     if (const std::string missing = WhatCouldNotBeHad(text); !missing.empty()) {
         EndForWantOf(missing);
     }
-    if (type != QtFatalMsg) {
-        Held.push_back({type, context.category ? context.category : "", text});
+}
+
+// Where XDG_RUNTIME_DIR is unset, Qt's lines about the runtime folder it could not make while it
+// starts are no news to the player.
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    EndWhenQtWentWithout(text);
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+        text.startsWith(QLatin1String("QStandardPaths: "))) {
         return;
     }
-    std::fprintf(stderr, "%s: no display to open a window on: tried %s%s\n", ProgramName.c_str(),
-                 Tried().c_str(), NotTried.c_str());
-    std::fflush(stderr);
-    _exit(1);
+    PassOn(type, context, text);
 }
 
 // The game takes no text: its keys are the menus' shortcuts and a dialog's buttons. On X11 an
@@ -190,47 +195,47 @@ void AskForNothingUnused() {
 }
 
 // Qt says, as its first window is made, that the integration named "none" is not there and which
-// are: that is the point, and no news to the player. A thread that cannot be started ends the
-// program, as it does while Qt connects.
-void OnceConnected(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (const std::string missing = WhatCouldNotBeHad(text); !missing.empty()) {
-        EndForWantOf(missing);
-    }
+// are: that is the point, and no news to the player.
+void OnceStarted(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    EndWhenQtWentWithout(text);
     const bool wayland = context.category && qstrcmp(context.category, "qt.qpa.wayland") == 0;
-    if (OwnBufferIntegration && wayland &&
+    if (wayland &&
         (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-         text.startsWith(QLatin1String("Available client buffer integrations")))) {
+         text.startsWith(QLatin1String("Available client buffer integrations"))) &&
+        qgetenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == "none") {
         return;
     }
-    if (Previous) {
-        Previous(type, context, text);
-    }
+    PassOn(type, context, text);
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
-    ProgramName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
-                           : std::string("velmo");
-    EndPlainlyWhenShort(ProgramName);
+    const std::string program =
+        argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
+                 : std::string("velmo");
+    EndPlainlyWhenShort(program);
     KeepToTheSessionBus();
     FollowTheCommandLine(argc, argv);
-    OfferBothPlatforms();
+    const Offer offer = OfferedPlatforms();
+    const std::optional<QByteArray> platform = FirstReachable(offer);
+    if (!platform) {
+        std::fprintf(stderr, "%s: no display to open a window on: tried %s\n", program.c_str(),
+                     Tried(offer).c_str());
+        std::fflush(stderr);
+        return nullptr;
+    }
+    qputenv("QT_QPA_PLATFORM", *platform);
     DrawWithoutGl();
     AskForNothingUnused();
     UseTheGamesFaces();
-    Previous = qInstallMessageHandler(HoldWhileConnecting);
-    const NoRuntimeFolderMade runtimeFolder;
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(Previous);
-    for (const HeldMessage& message : Held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        if (Previous && !runtimeFolder.Dropped(message.text)) {
-            Previous(message.type, context, message.text);
-        }
+    Previous = qInstallMessageHandler(WhileStarting);
+    std::unique_ptr<QApplication> application;
+    {
+        const NoRuntimeFolderMade runtimeFolder;
+        application = std::make_unique<QApplication>(argc, argv);
     }
-    Held.clear();
-    qInstallMessageHandler(OnceConnected);
+    qInstallMessageHandler(OnceStarted);
     return application;
 }
 

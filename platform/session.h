@@ -9,8 +9,9 @@ class QApplication;
 
 namespace velmo_platform {
 
-// Qt's application object, on X11 or Wayland, whichever the session offers. When neither can
-// be reached, one line on stderr names what was tried and the program ends with status 1.
+// Qt's application object, on the first platform the session offers whose display server
+// answers, X11 or Wayland. When none answers, one line on stderr names what was tried, and there
+// is no application object: the caller ends the program.
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv);
 
 } // namespace velmo_platform

@@ -42,17 +42,22 @@ int ToolkitOptionLength(std::string_view word) {
     return valueAfterEquals || Holds(Alone, word) ? 1 : 0;
 }
 
-std::optional<std::string_view> ToolkitOptionValue(int argc, const char* const* argv,
-                                                   std::string_view name) {
+std::optional<std::string_view> TakeToolkitOption(int& argc, char** argv, std::string_view name) {
     std::optional<std::string_view> value;
+    int kept = std::min(argc, 1);
     for (int index = 1; index < argc;) {
         const std::string_view word = argv[index];
-        const int length = ToolkitOptionLength(word);
-        if (length == 2 && index + 1 < argc && WithOneDash(word) == name) {
+        const int length = std::min(std::max(ToolkitOptionLength(word), 1), argc - index);
+        if (length == 2 && WithOneDash(word) == name) {
             value = argv[index + 1];
+        } else {
+            std::copy(argv + index, argv + index + length, argv + kept);
+            kept += length;
         }
-        index += length == 0 ? 1 : length;
+        index += length;
     }
+    argc = kept;
+    argv[argc] = nullptr;
     return value;
 }
 

@@ -13,10 +13,9 @@ namespace velmo_platform {
 // reads each option with one dash or two, as its documentation lists them, X11's included.
 int ToolkitOptionLength(std::string_view word);
 
-// The value that the command line gives the Qt option `name`, written with one dash, such as
-// "-platform": the last one where it is given more than once, since Qt reads them in order;
-// none where it is not given.
-std::optional<std::string_view> ToolkitOptionValue(int argc, const char* const* argv,
-                                                   std::string_view name);
+// Takes the Qt option `name`, written with one dash, such as "-platform", off the command line
+// each time it is given with its value, and returns the value it was given last, since Qt
+// reads them in order; none where it is not given.
+std::optional<std::string_view> TakeToolkitOption(int& argc, char** argv, std::string_view name);
 
 } // namespace velmo_platform

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # End-to-end: the real binary answers --help, --version and unknown words without a display and
 # without opening a window, and starts the game with Qt's own options for its display, or says
-# what they asked for when there is none.
+# what they asked for when there is none. Where a display asked for does not answer and another
+# does, the game starts on that one and says nothing.
 
 import os
 import subprocess
@@ -53,22 +54,37 @@ def check_failed_start_names_the_options(binary):
         check(named in err and (unnamed is None or unnamed not in err), f"{arguments} with no display names {named!r}{f' and not {unnamed!r}' if unnamed else ''}: {err!r}")
 
 
-def check_starts_with(binary, name, arguments, environment):
-    with Session(binary, name, app_environment=environment, arguments=arguments) as session:
+# (name, desktop, the command line after the program's name, the game's environment beside the
+# desktop's). A display variable or a platform that does not answer leaves no complaint behind
+# once another one does.
+STARTS = (
+    ("platform-option", "xvfb", lambda _session: ["-platform", "xcb"], {}),
+    # The environment names a display that no server answers on; only Qt's option names the real one.
+    ("display-option", "xvfb", lambda session: ["-display", session.display_name], {"DISPLAY": ":9999"}),
+    # No compositor in the runtime folder: X11, the second platform asked for, is the one.
+    ("platform-list-option", "xvfb", lambda _session: ["-platform", "wayland;xcb"], {"QT_QPA_PLATFORM": None}),
+    # X11 comes first where the session does not say it is Wayland's, but no X server answers.
+    ("dead-display-beside-wayland", "weston", lambda _session: [], {"DISPLAY": ":9999", "QT_QPA_PLATFORM": None}),
+)
+
+
+def check_starts_with(binary, name, desktop, arguments, environment):
+    with Session(binary, name, desktop, app_environment=environment, arguments=arguments) as session:
         main = MainWindow(session)
         check_layout(session, main.still_client(f"the first picture with {name}"), 4, labels_shown=True)
         main.window.request_close()
         code = session.wait_exit(5)
         session.check(code == 0, f"with {name}, closing the window ends the program with 0, not {code}")
+        said = open(session.app_log_path, encoding="utf-8", errors="replace").read()
+        session.check(not said, f"with {name}, nothing on stdout or stderr, but {said[:500]!r}")
 
 
 def test(binary):
     version = os.environ["VELMO_VERSION"]
     check_answers(binary, version)
     check_failed_start_names_the_options(binary)
-    check_starts_with(binary, "platform-option", lambda _session: ["-platform", "xcb"], {})
-    # The environment names a display that no server answers on; only Qt's option names the real one.
-    check_starts_with(binary, "display-option", lambda session: ["-display", session.display_name], {"DISPLAY": ":9999"})
+    for start in STARTS:
+        check_starts_with(binary, *start)
 
 
 if __name__ == "__main__":
