@@ -71,10 +71,13 @@ struct Offer {
     std::string notTried;
 };
 
-// Qt tries one platform unless told more; the session's own comes first, the other after it.
+// Qt tries one platform unless told more; the session's own comes first, the other after it,
+// and Wayland only where libwayland can find a compositor's socket.
 Offer OfferedPlatforms() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        return {qgetenv("QT_QPA_PLATFORM").split(';'), {}};
+        QList<QByteArray> named = qgetenv("QT_QPA_PLATFORM").split(';');
+        named.removeAll(QByteArray());
+        return {named, {}};
     }
     if (!WaylandSocketFindable()) {
         return {{"xcb"}, "; Wayland needs XDG_RUNTIME_DIR, which is unset"};
@@ -112,13 +115,14 @@ std::string Tried(const Offer& offer) {
 
 // Qt is told to try only the first platform whose server answers, so that it has no complaint
 // to make about the others; none where no server answers.
-std::optional<QByteArray> FirstReachable(const Offer& offer) {
+std::unique_ptr<DisplayConnection> FirstAnswering(const Offer& offer) {
     for (const QByteArray& platform : offer.platforms) {
-        if (PlatformReachable(platform)) {
-            return platform;
+        auto connection = std::make_unique<DisplayConnection>(platform);
+        if (connection->Answered()) {
+            return connection;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
@@ -152,8 +156,8 @@ private:
     QByteArray temp_;
 };
 
-// Qt's C interface for a message handler keeps no state of the handler's: what a handler passes
-// on goes to the one installed before it.
+// Qt's message handlers are plain functions with no room for state: the handler installed before
+// the program's, which is given whatever the program's does not drop, can only be kept here.
 QtMessageHandler Previous = nullptr;
 
 void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -218,14 +222,15 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     KeepToTheSessionBus();
     FollowTheCommandLine(argc, argv);
     const Offer offer = OfferedPlatforms();
-    const std::optional<QByteArray> platform = FirstReachable(offer);
-    if (!platform) {
+    // Held until Qt has connected, below.
+    const std::unique_ptr<DisplayConnection> display = FirstAnswering(offer);
+    if (!display) {
         std::fprintf(stderr, "%s: no display to open a window on: tried %s\n", program.c_str(),
                      Tried(offer).c_str());
         std::fflush(stderr);
         return nullptr;
     }
-    qputenv("QT_QPA_PLATFORM", *platform);
+    qputenv("QT_QPA_PLATFORM", display->Platform());
     DrawWithoutGl();
     AskForNothingUnused();
     UseTheGamesFaces();
