@@ -82,8 +82,7 @@ void TApplication::Initialize() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmo.Velmo"));
     try {
         const QByteArray bytes = LoadResource("icons", "MAINICON");
-        const QImage icon = DecodeIcon(ResourceFileName("icons", "MAINICON"),
-                                       std::string_view(bytes.data(), bytes.size()));
+        const QImage icon = DecodePngIcon(ResourceFileName("icons", "MAINICON"), bytes);
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     } catch (const Exception&) {
         // Without its icon the program still runs; the desktop shows its generic one.

@@ -1,65 +1,41 @@
 // SPDX-License-Identifier: MIT
-// Device-independent bitmaps: the header checked here, the pixels decoded by Qt's BMP reader,
-// which QtGui holds itself, so that no image plugin is loaded.
+// Bitmap files: the headers checked here, the pixels decoded by Qt's BMP reader, which QtGui
+// holds itself, so that no image plugin is loaded.
 #include "platform/dib.h"
 
+#include "platform/built_in_image.h"
 #include "platform/graphic_bytes.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
+constexpr std::size_t FileHeader = 14;
 constexpr std::size_t InfoHeader = 40;
 // Far beyond any picture of the game; keeps a hostile header from asking for gigabytes.
 constexpr std::int64_t MaxEdge = 4096;
 constexpr std::uint32_t Uncompressed = 0;
 
-void PutLittleEndian(QByteArray& bytes, qsizetype at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
-    }
-}
-
-// The bytes of a bitmap file around `dib`: its file header, and for an icon's picture the
-// height of the picture alone, without the mask's rows.
-QByteArray BitmapFile(std::string_view dib, std::size_t pixelsAt, std::int64_t height) {
-    constexpr qsizetype FileHeader = 14;
-    QByteArray file(FileHeader, '\0');
-    file[0] = 'B';
-    file[1] = 'M';
-    file.append(dib.data(), static_cast<qsizetype>(dib.size()));
-    PutLittleEndian(file, 2, static_cast<std::uint32_t>(file.size()));
-    PutLittleEndian(file, 10, static_cast<std::uint32_t>(FileHeader + pixelsAt));
-    PutLittleEndian(file, FileHeader + 8, static_cast<std::uint32_t>(height));
-    return file;
-}
-
 } // namespace
 
-QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixelsAt,
-                 DibRows rows) {
-    if (dib.size() < InfoHeader) {
+QImage DecodeBitmapFile(std::string_view origin, std::string_view bytes) {
+    if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM") {
         InvalidGraphic(origin, "не точечный рисунок");
     }
-    const std::uint32_t headerSize = LittleEndian(dib, 0, 4);
-    const auto width = static_cast<std::int32_t>(LittleEndian(dib, 4, 4));
-    std::int64_t height = static_cast<std::int32_t>(LittleEndian(dib, 8, 4));
-    const std::uint32_t bits = LittleEndian(dib, 14, 2);
-    const std::uint32_t compression = LittleEndian(dib, 16, 4);
-    const std::uint32_t colours = LittleEndian(dib, 32, 4);
-    if (headerSize < InfoHeader || headerSize > dib.size()) {
+    const std::uint32_t pixelsAt = LittleEndian(bytes, 10, 4);
+    const std::string_view info = bytes.substr(FileHeader);
+    const std::uint32_t headerSize = LittleEndian(info, 0, 4);
+    const auto width = static_cast<std::int32_t>(LittleEndian(info, 4, 4));
+    const std::int64_t height = static_cast<std::int32_t>(LittleEndian(info, 8, 4));
+    const std::uint32_t bits = LittleEndian(info, 14, 2);
+    const std::uint32_t compression = LittleEndian(info, 16, 4);
+    const std::uint32_t colours = LittleEndian(info, 32, 4);
+    if (headerSize < InfoHeader || headerSize > info.size()) {
         InvalidGraphic(origin, "не точечный рисунок");
-    }
-    if (rows == DibRows::WithMask) {
-        if (height <= 0 || height % 2 != 0) {
-            InvalidGraphic(origin, "рисунок повреждён (высота)");
-        }
-        height /= 2;
     }
     const std::int64_t rowCount = std::abs(height);
     if (width <= 0 || rowCount == 0) {
@@ -75,21 +51,18 @@ QImage DecodeDib(std::string_view origin, std::string_view dib, std::size_t pixe
         InvalidGraphic(origin, "рисунок в незнакомом виде");
     }
     const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
-    const std::uint64_t tableEnd = headerSize + 4 * tableSize;
-    if (tableEnd > dib.size() || pixelsAt > dib.size() ||
-        stride * static_cast<std::uint64_t>(rowCount) > dib.size() - pixelsAt) {
+    const std::uint64_t tableEnd = FileHeader + headerSize + 4 * tableSize;
+    if (tableEnd > bytes.size() || pixelsAt > bytes.size() ||
+        stride * static_cast<std::uint64_t>(rowCount) > bytes.size() - pixelsAt) {
         InvalidGraphic(origin, "рисунок обрезан");
     }
     if (pixelsAt < tableEnd) {
         InvalidGraphic(origin, "рисунок повреждён (начало точек)");
     }
 
-    QByteArray file = BitmapFile(dib, pixelsAt, height);
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage decoded = reader.read();
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QImage decoded = ReadBuiltInImage(buffer, "bmp");
     if (decoded.isNull()) {
         InvalidGraphic(origin, "рисунок повреждён");
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reading the fields of bitmap and icon files, and refusing bytes that are not one.
+// Reading the fields of bitmap files, and refusing bytes that are not the picture they claim.
 #pragma once
 
 #include "platform/exception.h"

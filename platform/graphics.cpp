@@ -3,12 +3,9 @@
 #include "platform/graphics.h"
 
 #include "platform/dib.h"
-#include "platform/exception.h"
-#include "platform/graphic_bytes.h"
 #include "platform/resources.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 void TBitmap::LoadFromResourceName(std::string_view name) {
@@ -17,15 +14,7 @@ void TBitmap::LoadFromResourceName(std::string_view name) {
 }
 
 void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
-    constexpr std::size_t FileHeader = 14;
-    if (bytes.size() < FileHeader || bytes.substr(0, 2) != "BM") {
-        InvalidGraphic(origin, "не точечный рисунок");
-    }
-    const std::uint32_t pixelsAt = LittleEndian(bytes, 10, 4);
-    if (pixelsAt < FileHeader) {
-        InvalidGraphic(origin, "рисунок повреждён (начало точек)");
-    }
-    pixels_ = DecodeDib(origin, bytes.substr(FileHeader), pixelsAt - FileHeader, DibRows::AsHeader);
+    pixels_ = DecodeBitmapFile(origin, bytes);
 }
 
 TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)

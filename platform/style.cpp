@@ -2,10 +2,12 @@
 // Fusion, except for how the pictures of its file-based icons are read.
 #include "platform/style.h"
 
+#include "platform/built_in_image.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -51,15 +53,10 @@ private:
         if (!read_) {
             read_ = true;
             for (int size : {8, 16, 32}) {
-                QImageReader reader(
-                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
-                        .arg(stem_)
-                        .arg(size),
-                    "png");
-                // Even told the format, the reader asks every image plugin whether it can read
-                // it, which loads them all; with detection off it uses its own PNG decoder.
-                reader.setAutoDetectImageFormat(false);
-                const QImage image = reader.read();
+                QFile file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
+                               .arg(stem_)
+                               .arg(size));
+                const QImage image = ReadBuiltInImage(file, "png");
                 if (!image.isNull()) {
                     icon_.addPixmap(QPixmap::fromImage(image));
                 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The program's icon decodes without Qt's icon plugin exactly as that plugin decodes it.
+// The program's icon is read by QtGui's own PNG decoder, with no image plugin, and bytes that are
+// no PNG picture are refused with the name of their file.
 #include "platform/exception.h"
 #include "platform/icon.h"
 #include "platform/resources.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -11,7 +13,7 @@ class TestIcon : public QObject {
     Q_OBJECT
 
 private slots:
-    void decodesAsQtsIconReaderDoes();
+    void decodesWithoutImagePlugins();
     void malformedIconsAreRejected_data();
     void malformedIconsAreRejected();
 };
@@ -23,47 +25,32 @@ QByteArray MainIcon() {
 }
 
 QImage Decode(const QByteArray& bytes) {
-    return DecodeIcon("probe.ico", std::string_view(bytes.constData(), bytes.size()));
+    return DecodePngIcon("probe.png", bytes);
 }
 
 } // namespace
 
-void TestIcon::decodesAsQtsIconReaderDoes() {
-    const QByteArray bytes = MainIcon();
-    const QImage ours = Decode(bytes);
-    const QImage qts = QImage::fromData(bytes, "ICO").convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(ours.size(), QSize(32, 32));
-    QVERIFY(!qts.isNull());
-    int transparent = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb a = ours.pixel(x, y);
-            const QRgb b = qts.pixel(x, y);
-            QCOMPARE(qAlpha(a), qAlpha(b));
-            if (qAlpha(a) == 0) {
-                ++transparent;
-                continue;
-            }
-            QCOMPARE(a, b);
-        }
-    }
-    QVERIFY(transparent > 0);
-    QVERIFY(transparent < 32 * 32);
+void TestIcon::decodesWithoutImagePlugins() {
+    // The resource is looked up by its name whatever its letter case, as the bitmaps are.
+    const QImage icon = Decode(LoadResource("icons", "MainIcon"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.hasAlphaChannel());
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("/imageformats/"), "an image plugin was loaded");
 }
 
 void TestIcon::malformedIconsAreRejected_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = MainIcon();
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("directory only") << good.left(6);
-    QTest::newRow("not an icon") << QByteArray("BM").append(good.mid(2));
-    QTest::newRow("picture cut off") << good.left(good.size() - 64);
-    QByteArray outside = good;
-    outside[18] = '\x7f'; // the picture's offset points past the end
-    QTest::newRow("offset past the end") << outside;
-    QByteArray depth = good;
-    depth[22 + 14] = 3; // three bits per pixel
-    QTest::newRow("unknown depth") << depth;
+    QTest::newRow("a bitmap") << LoadResource("bitmaps", "BUTTON");
+    QTest::newRow("signature only") << good.left(8);
+    QTest::newRow("cut off") << good.left(good.size() / 2);
+    QByteArray noWidth = good;
+    noWidth.replace(16, 4, QByteArray(4, '\0')); // the header's width, which its checksum covers
+    QTest::newRow("damaged header") << noWidth;
 }
 
 void TestIcon::malformedIconsAreRejected() {
@@ -72,7 +59,7 @@ void TestIcon::malformedIconsAreRejected() {
         Decode(bytes);
         QFAIL("malformed bytes decoded as an icon");
     } catch (const EInvalidGraphic& error) {
-        QVERIFY2(std::string(error.what()).find("probe.ico") != std::string::npos, error.what());
+        QVERIFY2(std::string(error.what()).find("probe.png") != std::string::npos, error.what());
     }
 }
 

@@ -8,8 +8,6 @@ int ByteAt(const QByteArray& bytes, qsizetype offset) {
     return offset >= 0 && offset < bytes.size() ? uchar(bytes[offset]) : 0;
 }
 
-} // namespace
-
 std::uint16_t ReadLe16(const QByteArray& bytes, qsizetype offset) {
     return std::uint16_t(ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8);
 }
@@ -39,6 +37,8 @@ QList<QRgb> ReadColourTable(const QByteArray& bytes, qsizetype offset, int entri
     }
     return table;
 }
+
+} // namespace
 
 Bitmap ReadBitmap(const QByteArray& bytes) {
     constexpr qsizetype FileHeaderSize = 14;

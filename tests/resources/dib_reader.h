@@ -8,9 +8,6 @@
 
 #include <cstdint>
 
-std::uint16_t ReadLe16(const QByteArray& bytes, qsizetype offset);
-std::uint32_t ReadLe32(const QByteArray& bytes, qsizetype offset);
-
 struct InfoHeader {
     std::uint32_t Size = 0;
     std::int32_t Width = 0;
@@ -20,9 +17,6 @@ struct InfoHeader {
     std::uint32_t Compression = 0;
     std::uint32_t ColoursUsed = 0;
 };
-
-InfoHeader ReadInfoHeader(const QByteArray& bytes, qsizetype offset);
-QList<QRgb> ReadColourTable(const QByteArray& bytes, qsizetype offset, int entries);
 
 struct Bitmap {
     QByteArray Bytes;

@@ -84,8 +84,7 @@ private slots:
     void backgroundFrameAndWhiteField();
     void backgroundShadowBand();
     void aboutIsWhiteOnBlack();
-    void mainIconFormat();
-    void mainIconLoadsWithTransparency();
+    void mainIconIsSixteenColoursOpaqueOrClear();
 };
 
 void TestResources::bitmapLayout_data() {
@@ -317,45 +316,25 @@ void TestResources::aboutIsWhiteOnBlack() {
     QVERIFY2(whiteInTitle * 20 > 236 * 50, "the title fills the top");
 }
 
-void TestResources::mainIconFormat() {
-    QFile file(":/icons/MAINICON.ico");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(ReadLe16(bytes, 0), 0);
-    QCOMPARE(ReadLe16(bytes, 2), 1); // icon
-    QCOMPARE(ReadLe16(bytes, 4), 1); // one image
-    QCOMPARE(uchar(bytes.at(6)), 32);
-    QCOMPARE(uchar(bytes.at(7)), 32);
-    QCOMPARE(ReadLe16(bytes, 12), 4);
-    const qsizetype imageOffset = ReadLe32(bytes, 18);
-    const InfoHeader info = ReadInfoHeader(bytes, imageOffset);
-    QCOMPARE(info.Size, 40u);
-    QCOMPARE(info.Width, 32);
-    QCOMPARE(info.Height, 64); // colour rows and mask rows
-    QCOMPARE(info.BitCount, 4);
-    QCOMPARE(info.Compression, 0u);
-    const QList<QRgb> standard{
+void TestResources::mainIconIsSixteenColoursOpaqueOrClear() {
+    const QImage icon(":/icons/MAINICON.png", "PNG");
+    QCOMPARE(icon.size(), QSize(32, 32));
+    const QList<QRgb> sixteen{
         qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
         qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
         qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
         qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-    QCOMPARE(ReadColourTable(bytes, imageOffset + 40, 16), standard);
-    const qsizetype colourRows = 32 * 16;
-    const qsizetype maskRows = 32 * 4;
-    QCOMPARE(bytes.size(), imageOffset + 40 + 16 * 4 + colourRows + maskRows);
-    QCOMPARE(qsizetype(ReadLe32(bytes, 14)), bytes.size() - imageOffset);
-}
-
-void TestResources::mainIconLoadsWithTransparency() {
-    const QImage icon(":/icons/MAINICON.ico");
-    QCOMPARE(icon.size(), QSize(32, 32));
     int transparent = 0;
     int opaque = 0;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
-            const int alpha = qAlpha(icon.pixel(x, y));
-            transparent += alpha == 0;
-            opaque += alpha == 255;
+            const QRgb pixel = icon.pixel(x, y);
+            transparent += qAlpha(pixel) == 0;
+            if (qAlpha(pixel) == 255) {
+                ++opaque;
+                QVERIFY2(sixteen.contains(pixel),
+                         qPrintable(QString("pixel %1,%2 is #%3").arg(x).arg(y).arg(pixel, 8, 16)));
+            }
         }
     }
     QCOMPARE(transparent + opaque, 32 * 32);

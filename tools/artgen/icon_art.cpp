@@ -2,8 +2,6 @@
 // The program icon: office towers on a transparent background.
 #include "icon_art.h"
 
-#include "palette.h"
-
 #include <QPainter>
 
 #include <cmath>
@@ -72,21 +70,17 @@ void DrawTowers(QPainter& painter, const Grid& grid) {
     DrawTower(painter, {grid.Rect(21, 14, 9, 18), navy, grey}, grid.WindowHeight);
 }
 
-QImage DrawAt(int size, bool antialiased) {
+} // namespace
+
+QImage RenderIcon(int size) {
     QImage picture(size, size, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(double(size) / GridSize, double(size) / GridSize);
     DrawTowers(painter, Grid());
     painter.end();
     return picture;
-}
-
-} // namespace
-
-QImage RenderIcon(int size) {
-    return DrawAt(size, true);
 }
 
 QImage RenderSmallIcon(int size) {
@@ -97,26 +91,6 @@ QImage RenderSmallIcon(int size) {
     DrawTowers(painter, Grid{size, size >= 24 ? 2 : 1});
     painter.end();
     return picture;
-}
-
-SixteenColourIcon MakeMainIcon() {
-    const QImage picture = DrawAt(GridSize, false);
-    SixteenColourIcon icon;
-    icon.Mask = QImage(picture.size(), QImage::Format_Indexed8);
-    icon.Mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    QImage opaque = picture;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const bool transparent = qAlpha(picture.pixel(x, y)) < 128;
-            icon.Mask.scanLine(y)[x] = transparent ? 1 : 0;
-            // Transparent pixels must be black in the colour picture to show the desktop through.
-            if (transparent) {
-                opaque.setPixel(x, y, qRgb(0, 0, 0));
-            }
-        }
-    }
-    icon.Colours = Quantize(opaque, WindowsSixteenPalette());
-    return icon;
 }
 
 } // namespace artgen

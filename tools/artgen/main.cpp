@@ -6,7 +6,6 @@
 #include "bmp_writer.h"
 #include "button_art.h"
 #include "digit_art.h"
-#include "ico_writer.h"
 #include "icon_art.h"
 
 #include <QBuffer>
@@ -70,8 +69,6 @@ void WriteBitmaps(const QDir& bitmaps, const QFont& bold, const QFont& boldObliq
 }
 
 void WriteIcons(const QDir& icons) {
-    const artgen::SixteenColourIcon mainIcon = artgen::MakeMainIcon();
-    WriteFile(icons, "MAINICON.ico", artgen::EncodeIco(mainIcon.Colours, mainIcon.Mask));
     for (const int size : std::array{16, 22, 24}) {
         WriteFile(icons, QString("velmo-%1.png").arg(size),
                   EncodePng(artgen::RenderSmallIcon(size)));

@@ -11,9 +11,6 @@ namespace artgen {
 // 256 entries: red and green in eight levels, blue in four; entry 0 black, entry 255 white.
 QList<QRgb> LevelPalette();
 
-// The sixteen colours of a standard Windows 16-colour icon, in their usual order.
-QList<QRgb> WindowsSixteenPalette();
-
 // Format_Indexed8 copy of picture in which every pixel is the nearest palette entry.
 QImage Quantize(const QImage& picture, const QList<QRgb>& palette);
 
