@@ -17,11 +17,14 @@
 
 namespace {
 
-// Fusion reads its icon files through QIcon::addFile, whose format probe loads every image
-// plugin. The menu bar asks for its overflow button's icon as it is made, so that icon comes from
-// here instead: the same files, `stem` followed by each size the style has them in, read by the
-// built-in decoder only when the button is first drawn, which in a menu bar that never
-// overflows is never.
+// Fusion reads its icon files through QIcon::addFile, which Qt gives no way to keep from asking
+// the file's format of every image plugin, and so loads them all. The menu bar asks for its
+// overflow button's icon as it is made: through Fusion, that would map the three plugins of
+// Debian's Qt (GIF, ICO, JPEG) and libjpeg at every start, 52 kB more Private_Dirty and 0.5 MiB
+// more VmRSS once painted (bench/probe.py, medians of 7 runs), the call alone about 1.2 ms. So that
+// icon comes from here instead: the same files, `stem` followed by each size the style has them
+// in, read by the built-in decoder only when the button is first drawn, which in a menu bar that
+// never overflows is never.
 class IconFromFiles : public QIconEngine {
 public:
     explicit IconFromFiles(QString stem) : stem_(std::move(stem)) {}
