@@ -62,7 +62,7 @@ void TestAccessibleWindows::init() {
 }
 
 void TestAccessibleWindows::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
 }
 
 void TestAccessibleWindows::windowsAreNamedByTheirCaptions_data() {

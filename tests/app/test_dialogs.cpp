@@ -113,7 +113,7 @@ void TestDialogs::init() {
 }
 
 void TestDialogs::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
     TakeShownBoxes();
 }
 

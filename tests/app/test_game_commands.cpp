@@ -87,7 +87,7 @@ void TestGameCommands::init() {
 }
 
 void TestGameCommands::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
     TakeShownBoxes();
 }
 

@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 from Xlib import X, display, error
 
@@ -25,6 +26,11 @@ STOP_SECONDS = 5
 
 class Failure(Exception):
     """A check of an end-to-end test that did not hold."""
+
+
+# The step the test is at, for a failure that is no check of its own: an error of the harness, a
+# desktop gone or a game that no longer answers.
+_progress = {"step": "the start"}
 
 
 def _die_with_parent():
@@ -246,21 +252,24 @@ class Session:
         if not condition:
             self.fail(what)
 
-    def wait_for(self, predicate, timeout, what, fail=True):
+    def wait_for(self, predicate, timeout, what, fail=True, seen=None):
         """Polls predicate until it gives a true value, which is returned; the application may be gone.
-        Past the timeout it fails, or with fail=False gives the last value."""
+        Past the timeout it fails, telling what seen() describes last, or with fail=False gives the
+        last value."""
+        _progress["step"] = f"waiting for: {what}"
         deadline = time.monotonic() + timeout
         while True:
             result = predicate()
             if result:
+                _progress["step"] = f"after: {what}"
                 return result
             if time.monotonic() > deadline:
                 if not fail:
                     return result
-                self.fail(f"timed out after {timeout} s waiting for: {what}")
+                self.fail(f"timed out after {timeout} s waiting for: {what}" + (f"; saw {seen()}" if seen else ""))
             time.sleep(POLL_SECONDS)
 
-    def wait_until(self, predicate, timeout, what):
+    def wait_until(self, predicate, timeout, what, seen=None):
         """Polls predicate until it gives a true value, which is returned; the application must run."""
 
         def running():
@@ -269,7 +278,7 @@ class Session:
                 self.fail(f"{what}: the application ended with {self.app.returncode}")
             return result
 
-        return self.wait_for(running, timeout, what)
+        return self.wait_for(running, timeout, what, seen=seen)
 
     def wait_still(self, picture, timeout=5, quiet=0.2, what="a still picture"):
         """The picture given by picture() once it has stayed unchanged for quiet seconds."""
@@ -300,7 +309,10 @@ class Session:
             found = self.windows_titled(title)
             return found[0] if len(found) == 1 else None
 
-        return self.wait_until(single, timeout, f"a viewable window titled {title!r}")
+        def seen():
+            return f"the viewable windows {sorted(w.title() for w in self.top_levels() if w.is_viewable())}"
+
+        return self.wait_until(single, timeout, f"a viewable window titled {title!r}", seen)
 
     def wait_gone(self, title, timeout=5):
         self.wait_until(lambda: not self.windows_titled(title), timeout, f"no viewable window titled {title!r}")
@@ -359,5 +371,9 @@ def run(test):
         test(binary, *sys.argv[1:-1])
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    except Exception as error:
+        traceback.print_exc()
+        print(f"FAIL: {type(error).__name__}: {error}, {_progress['step']}", file=sys.stderr)
         sys.exit(1)
     print(f"PASS ({time.monotonic() - started:.1f} s)")

@@ -152,7 +152,7 @@ class Game:
         while context.iteration(False):
             pass
 
-    def wait(self, predicate, timeout, what):
+    def wait(self, predicate, timeout, what, seen=None):
         """Polls predicate while the game runs, the events that came in heard first."""
 
         def checked():
@@ -162,7 +162,7 @@ class Game:
             except GLib.GError:
                 return None  # an object went away while it was read, as a closing box does
 
-        return self.session.wait_until(checked, timeout, what)
+        return self.session.wait_until(checked, timeout, what, seen)
 
     def take_events(self):
         self.pump()
@@ -222,7 +222,13 @@ class Game:
         return {button.name: button for button in buttons}
 
     def wait_board(self, expected, what):
-        return self.wait(lambda: self.board() == expected, WAIT_SECONDS, what)
+        def seen():
+            try:
+                return f"the board {self.board()}"
+            except GLib.GError as error:
+                return f"no board to read: {error.message}"
+
+        return self.wait(lambda: self.board() == expected, WAIT_SECONDS, what, seen)
 
     def press(self, accessible):
         action = accessible.queryAction()

@@ -123,11 +123,16 @@ def test(binary):
         session.check(len(templates) == N * N, f"the {N}x{N} board at 2x shows {N * N} distinct cells")
 
         def board(accept, what):
+            last = {"read": None}
+
             def readable():
-                values = tuple(templates.get(p) for p in cell_pictures(client()))
+                values = last["read"] = tuple(templates.get(p) for p in cell_pictures(client()))
                 return values if None not in values and accept(values) else None
 
-            return session.wait_until(readable, 5, what)
+            def seen():
+                return f"the board read as {last['read']} (None: no number known there)"
+
+            return session.wait_until(readable, 5, what, seen)
 
         window.key("F2")
         values = board(lambda v: sorted(v) == list(ordered(N)) and v != ordered(N), "a deal at 2x")

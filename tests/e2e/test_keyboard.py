@@ -42,7 +42,8 @@ class KeyboardBoard:
 
     def wait(self, values, cursor, what):
         return self.session.wait_until(lambda: self.read() == (values, cursor), DRAW_SECONDS,
-                                       f"{what}: {values} with the cursor at {cursor}")
+                                       f"{what}: {values} with the cursor at {cursor}",
+                                       lambda: f"{self.read()} (None: a cell unreadable)")
 
     def still(self, values, cursor, what):
         """The board at rest reads so: what comes late would show in the picture by then."""

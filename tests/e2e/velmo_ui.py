@@ -269,19 +269,27 @@ class MainWindow:
         self.session.check(len(set(pictures)) == n * n, f"the {n}x{n} ordered board shows {n * n} distinct cells")
         return {picture: value for value, picture in zip(ordered(n), pictures)}
 
+    def read_cells(self, n, templates, client=None):
+        """The values in reading order, None for a cell that matches no template."""
+        return tuple(templates.get(p) for p in self.cells(n, client or self.client()))
+
     def read(self, n, templates, client=None):
         """The values in reading order, or None if a cell matches no template."""
-        values = tuple(templates.get(p) for p in self.cells(n, client or self.client()))
+        values = self.read_cells(n, templates, client)
         return None if None in values else values
 
     def wait_board(self, n, templates, accept, what):
         """Waits until the board reads as a tuple accepted by accept(values) and returns it."""
+        last = {"read": None}
 
         def readable():
-            values = self.read(n, templates)
-            return values if values is not None and accept(values) else None
+            values = last["read"] = self.read_cells(n, templates)
+            return values if None not in values and accept(values) else None
 
-        return self.session.wait_until(readable, DRAW_SECONDS, what)
+        def seen():
+            return f"the {n}x{n} board read as {last['read']} (None: no number known there)"
+
+        return self.session.wait_until(readable, DRAW_SECONDS, what, seen)
 
     def wait_permutation(self, n, templates, what):
         return self.wait_board(n, templates, lambda v: sorted(v) == list(ordered(n)), what)

@@ -9,24 +9,44 @@ import sys
 import tempfile
 
 from checks import check, run_checks
-from harness import Session
+from harness import Failure, Session
 from velmo_ui import MainWindow
 
 BUILD_SECONDS = 600
 CONFIGURED = ("build.ninja", "CMakeCache.txt")
 
 
-def run_play(script, build, name, timeout):
-    """Runs the script until the game's window is up, then ends it; returns what the run printed."""
+def runs(pid, program):
+    """Whether process pid runs that program file."""
+    try:
+        return os.readlink(f"/proc/{pid}/exe") == program
+    except OSError:
+        return False
+
+
+def printed(log):
+    with open(log, encoding="utf-8", errors="replace") as text:
+        return text.read()
+
+
+def run_play(script, build, name, build_seconds):
+    """Runs the script until the game's window is up, then ends it; returns what the run printed.
+    The build is waited for until the script hands over to the game, then the window as for any
+    start of the game."""
     log = os.path.join(build, f"{name}.log")
     wrapper = os.path.join(build, f"{name}.sh")
     with open(wrapper, "w") as out:
         out.write(f'#!/bin/sh\nexec "{script}" "{build}/tree" >"{log}" 2>&1\n')
     os.chmod(wrapper, stat.S_IRWXU)
+    game = os.path.realpath(os.path.join(build, "tree", "app", "velmo"))
     with Session(wrapper, f"play-{name}") as session:
-        MainWindow(session, timeout)
-    with open(log, encoding="utf-8", errors="replace") as printed:
-        return printed.read()
+        try:
+            session.wait_until(lambda: runs(session.app.pid, game), build_seconds,
+                               f"the {name} run handing over to {game}")
+            MainWindow(session)
+        except Failure as failure:
+            raise Failure(f"{failure}\nthe script printed:\n{printed(log)[-2000:]}") from None
+    return printed(log)
 
 
 def checks():

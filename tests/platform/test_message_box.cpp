@@ -85,8 +85,8 @@ private slots:
 };
 
 void TestMessageBox::cleanup() {
+    QCOMPARE(DropPendingAnswers(), 0);
     QVERIFY(TakeShownBoxes().isEmpty());
-    QCOMPARE(PendingAnswers(), 0);
 }
 
 void TestMessageBox::boxShowsButtonsAndIcon_data() {

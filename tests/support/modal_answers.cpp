@@ -44,6 +44,11 @@ public:
         return static_cast<int>(answers_.size());
     }
 
+    int DropPending() {
+        DropExpired();
+        return static_cast<int>(std::exchange(answers_, {}).size());
+    }
+
 protected:
     // A window shown modally again, such as a form, is a new box once it has been hidden.
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -132,4 +137,8 @@ QList<ShownBox> TakeShownBoxes() {
 
 int PendingAnswers() {
     return ModalWatcher::Instance().Pending();
+}
+
+int DropPendingAnswers() {
+    return ModalWatcher::Instance().DropPending();
 }

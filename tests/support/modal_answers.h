@@ -34,3 +34,7 @@ QList<ShownBox> TakeShownBoxes();
 // Scheduled answers whose box has not come up yet. Those older than their five seconds are
 // dropped and no longer counted, so a test asserts on this right after its action.
 int PendingAnswers();
+
+// PendingAnswers(), and those answers dropped: for a test's cleanup, so that an answer left by a
+// test that failed before its box came up cannot meet a box of the next test.
+int DropPendingAnswers();

@@ -8,8 +8,14 @@
 #include <QTest>
 
 // Creates the windows as the program starts (CreateWindows), shows the main window and
-// waits until it is on screen. Leaves the message loop to the tests.
+// waits until it is on screen. Leaves the message loop to the tests. A start that has not
+// come so far within half a minute ends the process with status 1 and says so: it cannot be
+// interrupted from the stuck thread itself.
 void StartProgram();
+
+// Gives every test function a minute, not QtTest's five, before its watchdog names it and
+// ends the process: well before the test runner's own timeout, which would say nothing.
+void LimitTestFunctions();
 
 // Runs the test object inside the started program; see VELMO_TEST_MAIN.
 template <class Test> int RunProgramTest(int argc, char* argv[]) {
@@ -19,6 +25,7 @@ template <class Test> int RunProgramTest(int argc, char* argv[]) {
         Test::BeforeStart();
     }
     StartProgram();
+    LimitTestFunctions();
     Test test;
     return QTest::qExec(&test, argc, argv);
 }

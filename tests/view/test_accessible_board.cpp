@@ -115,7 +115,7 @@ void TestAccessibleBoard::init() {
 }
 
 void TestAccessibleBoard::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
 }
 
 void TestAccessibleBoard::tableFollowsEverySize_data() {

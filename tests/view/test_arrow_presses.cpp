@@ -49,7 +49,7 @@ void TestArrowPresses::init() {
 }
 
 void TestArrowPresses::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
 }
 
 void TestArrowPresses::everyCornerOfAnArrowTurnsItsLine_data() {
@@ -222,8 +222,7 @@ void TestArrowPresses::turnRepaintsOnlyItsLine() {
     PaintRecorder recorder;
 
     Click(ArrowBox(n, kind, line).center());
-    QTRY_VERIFY_WITH_TIMEOUT(!recorder.Painted.isEmpty(), 5000);
-    QCoreApplication::processEvents();
+    QVERIFY(!PaintsToCome(recorder).isEmpty());
 
     const QImage after = BoardPicture();
     const QRect differing = DifferingPixels(before, after);

@@ -127,7 +127,7 @@ void TestKeyboardPlay::init() {
 }
 
 void TestKeyboardPlay::cleanup() {
-    QCOMPARE(PendingAnswers(), 0);
+    QCOMPARE(DropPendingAnswers(), 0);
     const QString shown = BoxesShown();
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     Cursor = BoardCursor{};
@@ -165,7 +165,7 @@ void TestKeyboardPlay::firstKeyOnlyShowsTheCursor() {
     QCOMPARE(Cursor.Column, 0);
     QCOMPARE(Cursor.Row, 0);
     const QRect home = CellRect(4, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.Painted, QRegion(home), 5000);
+    QCOMPARE(PaintsToCome(recorder), QRegion(home));
     QCOMPARE(DifferingPixels(before, BoardPicture()), home);
     QCOMPARE(BoardPicture(), Redrawn());
 }
@@ -198,9 +198,8 @@ void TestKeyboardPlay::movesWrapAndRepaintTheTwoCells() {
 
     QVERIFY(Snapshot() == start);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), to);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        recorder.Painted, QRegion(CellRect(n, from.x(), from.y())) + CellRect(n, to.x(), to.y()),
-        5000);
+    QCOMPARE(PaintsToCome(recorder),
+             QRegion(CellRect(n, from.x(), from.y())) + CellRect(n, to.x(), to.y()));
     QCOMPARE(BoardPicture(), Redrawn());
 }
 
@@ -243,7 +242,7 @@ void TestKeyboardPlay::turnsAsTheArrowDoes() {
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), to);
     QVERIFY(Cursor.Shown);
     // The press on that arrow repaints just these cells too.
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.Painted, QRegion(LineRect(n, turn.kind, line)), 5000);
+    QCOMPARE(PaintsToCome(recorder), QRegion(LineRect(n, turn.kind, line)));
     QCOMPARE(BoardPicture(), Redrawn());
     QCOMPARE(GameActive, 1);
 }
@@ -454,13 +453,14 @@ void TestKeyboardPlay::everyRepeatTurnsOnceWithOnePaint() {
     }
     QCoreApplication::processEvents();
     QVERIFY(Snapshot() == expected);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.Paints > 0, 5000);
+    PaintsToCome(recorder);
+    QVERIFY(recorder.Paints > 0);
     // Long enough for a paint still owed to come.
     QTest::qWait(50);
 
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 2));
     QCOMPARE(recorder.Paints, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.Painted, QRegion(LineRect(4, ArrowKind::RowRight, 2)), 5000);
+    QCOMPARE(recorder.Painted, QRegion(LineRect(4, ArrowKind::RowRight, 2)));
     QCOMPARE(BoardPicture(), Redrawn());
 }
 

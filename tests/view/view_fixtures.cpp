@@ -75,6 +75,16 @@ bool PaintRecorder::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+QRegion PaintsToCome(const PaintRecorder& recorder) {
+    // A paint comes on the event loop's next turns; this long only on a machine that is
+    // very busy.
+    constexpr int PaintMilliseconds = 2000;
+    if (QTest::qWaitFor([&recorder] { return !recorder.Painted.isEmpty(); }, PaintMilliseconds)) {
+        QCoreApplication::processEvents();
+    }
+    return recorder.Painted;
+}
+
 QString BoxesShown() {
     QStringList texts;
     for (const ShownBox& box : TakeShownBoxes()) {

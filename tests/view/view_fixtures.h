@@ -45,6 +45,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// What the recorder has seen once the paints asked for have come: waits for the first paint, then
+// takes the paints queued with it. Empty if nothing was painted within two seconds.
+QRegion PaintsToCome(const PaintRecorder& recorder);
+
 // The boxes that came up since the last look, as a failure message; empty if none.
 QString BoxesShown();
 
