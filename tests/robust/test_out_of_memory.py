@@ -79,7 +79,7 @@ def test(binary, desktop="xvfb"):
                           f"{what}: not one line that begins with the program's name")
             session.check(not out, f"{what}: something on stdout")
             megabytes += STEP_MB
-            session.check(megabytes <= LARGEST_MB, f"no window even at {LARGEST_MB} MB")
+            session.check(megabytes <= LARGEST_MB, f"no window even at {LARGEST_MB} MB, but status {status} {what}")
             outcome, ended = attempt(session, binary, megabytes, folder)
         session.check(not os.listdir(folder), f"files left where the game ran: {os.listdir(folder)}")
         print(f"the loader runs the game from {loader} MB; its window shows from {megabytes} MB")
