@@ -56,8 +56,12 @@ std::optional<std::string_view> TakeToolkitOption(int& argc, char** argv, std::s
         }
         index += length;
     }
-    argc = kept;
-    argv[argc] = nullptr;
+    // As Qt does with the options it takes, the list is closed again only where it got shorter,
+    // so that an array without room past its end is never written beyond it.
+    if (kept < argc) {
+        argv[kept] = nullptr;
+        argc = kept;
+    }
     return value;
 }
 
