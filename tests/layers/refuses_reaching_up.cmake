@@ -31,5 +31,7 @@ check(view "platform,puzzle"
     "view/turns.cpp: view/ may include from view/, platform/, puzzle/ only, not \"app/main_form.h\""
     "view/turns.cpp: \"../app/program.h\" climbs out of its folder"
     "view/turns.cpp: view/ includes no Qt header, not <QImage>")
+check(platform ""
+    "platform/canvas.cpp: platform/ may include from platform/ only, not \"view/board_view.h\"")
 check(puzzle ""
     "puzzle/board.h: puzzle/ may include from puzzle/ only, not \"platform/rect.h\"")
