@@ -22,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -41,8 +42,8 @@ bool OnWayland() {
 // none, the program draws a title bar of its own. The compositor answers once, for every
 // window.
 bool DrawsOwnTitleBar() {
-    static const bool compositorFrames = OnWayland() && CompositorDrawsFrames();
-    return OnWayland() && !compositorFrames;
+    static const bool own = OnWayland() && !CompositorDrawsFrames();
+    return own;
 }
 
 // A caption with the buttons the window's flags name: dragging it moves the window through
@@ -163,15 +164,33 @@ xcb_connection_t* X11Connection() {
 
 using Reply = std::unique_ptr<void, decltype(&std::free)>;
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const Reply reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
-    if (!reply) {
-        return XCB_ATOM_NONE;
-    }
-    return static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom;
+// The atoms the frame code speaks, asked of the server together, in one round trip, the first
+// time it is needed; an atom's number holds for as long as the server runs.
+struct FrameAtoms {
+    xcb_atom_t Supported, RequestFrameExtents, FrameExtents, MotifHints;
+};
+
+const FrameAtoms& Atoms(xcb_connection_t* connection) {
+    static const FrameAtoms atoms = [connection] {
+        constexpr std::array names{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                   "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+        std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+        }
+        std::array<xcb_atom_t, names.size()> found{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Reply reply(xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+            found[i] = reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
+                             : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return FrameAtoms{found[0], found[1], found[2], found[3]};
+    }();
+    return atoms;
+}
+
+xcb_window_t Root(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // The 32-bit values of a property, empty when it is not set.
@@ -192,7 +211,7 @@ std::vector<uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t windo
 // The sides of _NET_FRAME_EXTENTS once the window manager has set them.
 std::optional<QMargins> ReportedExtents(xcb_connection_t* connection, xcb_window_t id) {
     const std::vector<uint32_t> sides =
-        Cardinals(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        Cardinals(connection, id, Atoms(connection).FrameExtents, XCB_ATOM_CARDINAL);
     if (sides.size() != 4) {
         return std::nullopt;
     }
@@ -203,10 +222,9 @@ std::optional<QMargins> ReportedExtents(xcb_connection_t* connection, xcb_window
 // X server has no frame to tell of, and a manager that does not list the request in
 // _NET_SUPPORTED would leave the window waiting for nothing.
 bool AnswersFrameRequests(xcb_connection_t* connection) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = Atoms(connection).RequestFrameExtents;
     const std::vector<uint32_t> supported =
-        Cardinals(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        Cardinals(connection, Root(connection), Atoms(connection).Supported, XCB_ATOM_ATOM);
     return request != XCB_ATOM_NONE &&
            std::find(supported.begin(), supported.end(), request) != supported.end();
 }
@@ -239,16 +257,14 @@ public:
     // Asks for the extents of the window's frame.
     FrameExtentsAnswer(QWidget* window, xcb_connection_t* connection)
         : QObject(window), window_(window), connection_(connection),
-          id_(static_cast<xcb_window_t>(window->winId())),
-          extents_(Atom(connection, "_NET_FRAME_EXTENTS")) {
+          id_(static_cast<xcb_window_t>(window->winId())) {
         QCoreApplication::instance()->installNativeEventFilter(this);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = id_;
-        message.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(connection, 0, root,
+        message.type = Atoms(connection).RequestFrameExtents;
+        xcb_send_event(connection, 0, Root(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(connection);
@@ -280,7 +296,7 @@ public:
             return false;
         }
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->window != id_ || change->atom != extents_) {
+        if (change->window != id_ || change->atom != Atoms(connection_).FrameExtents) {
             return false;
         }
         answer_ = ReportedExtents(connection_, id_);
@@ -300,7 +316,6 @@ private:
     QWidget* window_;
     xcb_connection_t* connection_;
     xcb_window_t id_;
-    xcb_atom_t extents_;
     std::optional<QMargins> answer_;
     QEventLoop* wait_ = nullptr;
 };
@@ -316,7 +331,7 @@ void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
     enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
     enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t property = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t property = Atoms(connection).MotifHints;
     std::vector<uint32_t> hints = Cardinals(connection, id, property, property);
     hints.resize(5);
     hints[0] = HintFunctions | HintDecorations | (hints[0] & HintInputMode);
