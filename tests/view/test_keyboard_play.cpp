@@ -48,14 +48,12 @@ void ShowCursorAt(int column, int row) {
     QCoreApplication::processEvents();
 }
 
-// What a full redraw of the board and cursor now in the model draws, leaving the picture as it
-// was.
+// What a full redraw of the board and cursor now in the model draws. It draws over the picture,
+// so what was shown is to be read before it is called.
 QImage Redrawn() {
-    const QImage kept = BoardPicture();
     DrawBoard();
     QCoreApplication::processEvents();
-    const QImage redrawn = BoardPicture();
-    return redrawn == kept ? kept : redrawn;
+    return BoardPicture();
 }
 
 // How far a pixel of the cell lies inside its edge: 0 on the edge itself.
@@ -167,7 +165,8 @@ void TestKeyboardPlay::firstKeyOnlyShowsTheCursor() {
     const QRect home = CellRect(4, 0, 0);
     QCOMPARE(PaintsToCome(recorder), QRegion(home));
     QCOMPARE(DifferingPixels(before, BoardPicture()), home);
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage shown = BoardPicture();
+    QCOMPARE(shown, Redrawn());
 }
 
 void TestKeyboardPlay::movesWrapAndRepaintTheTwoCells_data() {
@@ -200,7 +199,8 @@ void TestKeyboardPlay::movesWrapAndRepaintTheTwoCells() {
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), to);
     QCOMPARE(PaintsToCome(recorder),
              QRegion(CellRect(n, from.x(), from.y())) + CellRect(n, to.x(), to.y()));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage shown = BoardPicture();
+    QCOMPARE(shown, Redrawn());
 }
 
 void TestKeyboardPlay::turnsAsTheArrowDoes_data() {
@@ -243,7 +243,8 @@ void TestKeyboardPlay::turnsAsTheArrowDoes() {
     QVERIFY(Cursor.Shown);
     // The press on that arrow repaints just these cells too.
     QCOMPARE(PaintsToCome(recorder), QRegion(LineRect(n, turn.kind, line)));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage shown = BoardPicture();
+    QCOMPARE(shown, Redrawn());
     QCOMPARE(GameActive, 1);
 }
 
@@ -335,7 +336,8 @@ void TestKeyboardPlay::mousePressHidesTheCursorOnItsCell() {
     QVERIFY(Snapshot() == turned);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(2, 1));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage shown = BoardPicture();
+    QCOMPARE(shown, Redrawn());
 
     // Shown again where it was, before any move.
     Key(Qt::Key_Down);
@@ -402,14 +404,16 @@ void TestKeyboardPlay::dealAndSizePutTheCursorHomeHidden() {
     QCOMPARE(BoardSize, 5);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 0));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage afterSize = BoardPicture();
+    QCOMPARE(afterSize, Redrawn());
 
     ShowCursorAt(4, 4);
     MainForm->NewGameClick(nullptr);
     QCOMPARE(GameActive, 1);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 0));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage afterDeal = BoardPicture();
+    QCOMPARE(afterDeal, Redrawn());
 
     ShowCursorAt(1, 3);
     ScheduleAnswer("Да");
@@ -461,7 +465,8 @@ void TestKeyboardPlay::everyRepeatTurnsOnceWithOnePaint() {
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 2));
     QCOMPARE(recorder.Paints, 1);
     QCOMPARE(recorder.Painted, QRegion(LineRect(4, ArrowKind::RowRight, 2)));
-    QCOMPARE(BoardPicture(), Redrawn());
+    const QImage shown = BoardPicture();
+    QCOMPARE(shown, Redrawn());
 }
 
 void TestKeyboardPlay::winningTurnShowsTheSuccessBox_data() {
