@@ -65,8 +65,7 @@ std::optional<TCellPlace> BoardDescription::FocusedCell() const {
 TRect BoardDescription::CellBox(int row, int column) const {
     if (!SpritesComplete())
         return {};
-    const PixelPoint cell = CurrentGeometry().Cell(column, row);
-    return {cell.X, cell.Y, cell.X + Sprites.Button->Width(), cell.Y + Sprites.Button->Height()};
+    return CurrentGeometry().CellBox(column, row);
 }
 
 // Arrows are only drawn with a complete sprite set.

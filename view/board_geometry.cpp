@@ -22,6 +22,11 @@ PixelPoint BoardGeometry::Cell(std::int32_t column, std::int32_t row) const {
     return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
 }
 
+TRect BoardGeometry::CellBox(std::int32_t column, std::int32_t row) const {
+    const PixelPoint cell = Cell(column, row);
+    return {cell.X, cell.Y, cell.X + s_.ButtonWidth, cell.Y + s_.ButtonHeight};
+}
+
 PixelPoint BoardGeometry::LeftArrow(std::int32_t row) const {
     return {x0_ - (s_.LeftWidth + ArrowGap),
             y0_ + row * s_.ButtonHeight + (s_.ButtonHeight - s_.LeftHeight) / 2};

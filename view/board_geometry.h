@@ -33,6 +33,8 @@ public:
                   std::int32_t clientHeight);
 
     PixelPoint Cell(std::int32_t column, std::int32_t row) const;
+    // The tile's box of the cell: its right and bottom edges are the next cell's first pixels.
+    TRect CellBox(std::int32_t column, std::int32_t row) const;
     PixelPoint LeftArrow(std::int32_t row) const;
     PixelPoint RightArrow(std::int32_t row) const;
     PixelPoint UpArrow(std::int32_t column) const;

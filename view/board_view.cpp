@@ -75,9 +75,7 @@ void DrawCell(std::int32_t column, std::int32_t row) {
     DrawTile(column, row);
     DrawNumber(column, row, Board[column][row]);
     if (Cursor.Shown && Cursor.Column == column && Cursor.Row == row && CanDraw()) {
-        const PixelPoint cell = CurrentGeometry().Cell(column, row);
-        DrawCursorFrame(Canvas(), {cell.X, cell.Y, cell.X + Sprites.Button->Width(),
-                                   cell.Y + Sprites.Button->Height()});
+        DrawCursorFrame(Canvas(), CurrentGeometry().CellBox(column, row));
     }
 }
 
