@@ -10,6 +10,9 @@ namespace artgen {
 
 namespace {
 
+constexpr std::uint32_t FileHeaderSize = 14;
+constexpr std::uint32_t InfoHeaderSize = 40;
+
 void AppendLe16(QByteArray& out, std::uint16_t value) {
     out.append(char(value & 0xFF));
     out.append(char(value >> 8));
@@ -61,7 +64,6 @@ QByteArray PackTrueColourRow(const QImage& image, int y) {
 }
 
 QByteArray PackRowsBottomUp(const QImage& image, int bitsPerPixel) {
-    RequireMatchingTable(image, bitsPerPixel);
     QByteArray rows;
     for (int y = image.height() - 1; y >= 0; --y) {
         QByteArray row = bitsPerPixel == 24 ? PackTrueColourRow(image, y)
@@ -78,7 +80,6 @@ QByteArray PackRowsBottomUp(const QImage& image, int bitsPerPixel) {
 // after it.
 void AppendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel,
                       std::uint32_t pixelBytes) {
-    constexpr std::uint32_t InfoHeaderSize = 40;
     constexpr std::uint32_t Uncompressed = 0;
     AppendLe32(out, InfoHeaderSize);
     AppendLe32(out, std::uint32_t(image.width()));
@@ -94,7 +95,6 @@ void AppendInfoHeader(QByteArray& out, const QImage& image, int bitsPerPixel,
 }
 
 void AppendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel) {
-    RequireMatchingTable(image, bitsPerPixel);
     for (int i = 0; i < ColourTableEntries(bitsPerPixel); ++i) {
         const QRgb colour = image.color(i);
         out.append(char(qBlue(colour)));
@@ -107,8 +107,7 @@ void AppendColourTable(QByteArray& out, const QImage& image, int bitsPerPixel) {
 } // namespace
 
 QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
-    constexpr std::uint32_t FileHeaderSize = 14;
-    constexpr std::uint32_t InfoHeaderSize = 40;
+    RequireMatchingTable(image, bitsPerPixel);
     const QByteArray pixels = PackRowsBottomUp(image, bitsPerPixel);
     const std::uint32_t pixelOffset =
         FileHeaderSize + InfoHeaderSize + 4 * std::uint32_t(ColourTableEntries(bitsPerPixel));
@@ -118,9 +117,7 @@ QByteArray EncodeBmp(const QImage& image, int bitsPerPixel) {
     AppendLe32(file, 0); // two reserved words
     AppendLe32(file, pixelOffset);
     AppendInfoHeader(file, image, bitsPerPixel, std::uint32_t(pixels.size()));
-    if (bitsPerPixel != 24) {
-        AppendColourTable(file, image, bitsPerPixel);
-    }
+    AppendColourTable(file, image, bitsPerPixel);
     file.append(pixels);
     return file;
 }
