@@ -17,8 +17,16 @@ bool WaylandSocketFindable() {
            !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
 }
 
+DisplayServer ServerOf(const QByteArray& platform) {
+    if (platform.startsWith("xcb")) {
+        return DisplayServer::X11;
+    }
+    return platform.startsWith("wayland") ? DisplayServer::Wayland : DisplayServer::None;
+}
+
 DisplayConnection::DisplayConnection(QByteArray platform) : platform_(std::move(platform)) {
-    if (platform_.startsWith("xcb")) {
+    const DisplayServer server = ServerOf(platform_);
+    if (server == DisplayServer::X11) {
         // DISPLAY names the server, as it does for Qt once the command line's -display is in it.
         x11_ = xcb_connect(nullptr, nullptr);
         const int error = xcb_connection_has_error(x11_);
@@ -26,7 +34,7 @@ DisplayConnection::DisplayConnection(QByteArray platform) : platform_(std::move(
             EndForWantOf("memory");
         }
         answered_ = error == 0;
-    } else if (platform_.startsWith("wayland")) {
+    } else if (server == DisplayServer::Wayland) {
         // A socket the compositor handed over is the connection itself: opening it here would
         // use it up before Qt could.
         if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {

@@ -9,13 +9,18 @@ struct wl_display;
 
 namespace velmo_platform {
 
+// The display server a platform named as in QT_QPA_PLATFORM connects to: X11 for "xcb",
+// Wayland for "wayland" and its kinds, none for the others, such as "offscreen".
+enum class DisplayServer { X11, Wayland, None };
+DisplayServer ServerOf(const QByteArray& platform);
+
 // Whether libwayland can find the compositor's socket at all: by a path in WAYLAND_DISPLAY or
 // in the runtime folder. Without either it would only print a complaint of its own.
 bool WaylandSocketFindable();
 
 // A connection to the display server of a platform named as in QT_QPA_PLATFORM, made with the
-// library Qt's own platform plugin connects with: X11 for "xcb", Wayland for "wayland" and its
-// kinds. Any other platform, such as "offscreen", needs no server and counts as answered. Kept
+// library Qt's own platform plugin connects with. A platform without a server counts as
+// answered. Kept
 // until Qt has a connection of its own: an X server that sees its last client leave resets,
 // and a client that connects meanwhile waits some 40 ms for it.
 class DisplayConnection {

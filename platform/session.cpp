@@ -102,12 +102,16 @@ std::string Tried(const Offer& offer) {
         if (!tried.empty()) {
             tried += " and ";
         }
-        if (name.startsWith("xcb")) {
+        switch (ServerOf(name)) {
+        case DisplayServer::X11:
             tried += "X11 (" + Described("DISPLAY") + ")";
-        } else if (name.startsWith("wayland")) {
+            break;
+        case DisplayServer::Wayland:
             tried += "Wayland (" + Described("WAYLAND_DISPLAY") + ")";
-        } else {
+            break;
+        case DisplayServer::None:
             tried += name.toStdString();
+            break;
         }
     }
     return tried + offer.notTried;
@@ -191,8 +195,8 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 // and without being told only speaks the compositor's text-input protocol, so there it is left
 // alone. The menu bar stays in its window, so the platform theme is not asked, over the session
 // bus, whether the desktop would show the menus elsewhere.
-void AskForNothingUnused() {
-    if (qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
+void AskForNothingUnused(const QByteArray& platform) {
+    if (ServerOf(platform) == DisplayServer::X11) {
         qputenv("QT_IM_MODULE", "none");
     }
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -232,7 +236,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", display->Platform());
     DrawWithoutGl();
-    AskForNothingUnused();
+    AskForNothingUnused(display->Platform());
     UseTheGamesFaces();
     Previous = qInstallMessageHandler(WhileStarting);
     std::unique_ptr<QApplication> application;
