@@ -28,6 +28,12 @@ class Failure(Exception):
     """A check of an end-to-end test that did not hold."""
 
 
+def check(condition, what):
+    """A check outside a session: it fails with what was to hold."""
+    if not condition:
+        raise Failure(what)
+
+
 # The step the test is at, for a failure that is no check of its own: an error of the harness, a
 # desktop gone or a game that no longer answers.
 _progress = {"step": "the start"}

@@ -7,7 +7,7 @@
 import os
 import subprocess
 
-from harness import Failure, Session, run
+from harness import Session, check, run
 from velmo_ui import MainWindow, check_layout
 
 ANSWER_SECONDS = 10
@@ -21,11 +21,6 @@ def answer(binary, arguments, env):
     done = subprocess.run([binary, *arguments], env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                           timeout=ANSWER_SECONDS)
     return done.returncode, done.stdout, done.stderr
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
 
 
 def check_answers(binary, version):

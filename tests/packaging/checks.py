@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from harness import Failure  # noqa: E402
+from harness import Failure, check  # noqa: E402
 
 COMMAND_SECONDS = 120
 APP_ID = "io.github.velmo.Velmo"
@@ -18,11 +18,6 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 GAMES_DIR = "games"
 DOC_DIR = os.path.join("share", "doc", "velmo")
 MAN_PAGE = os.path.join("share", "man", "man6", "velmo.6.gz")
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
 
 
 def output_of(*command, cwd=None, env=None):
