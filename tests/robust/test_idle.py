@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: the game left alone uses no CPU, after its start and after a won game.
+# End-to-end on a bare X server or a desktop on it: the game left alone uses no CPU, after its start
+# and after a won game.
 
 import os
 import sys
@@ -32,8 +33,8 @@ def check_idle(session, when):
     session.check(used <= MAX_TICKS, f"{when}: {used * 1000 // hz} ms of CPU in {IDLE_SECONDS} idle seconds")
 
 
-def test(binary):
-    with Session(binary, "idle") as session:
+def test(binary, desktop="xvfb"):
+    with Session(binary, "idle", desktop) as session:
         main = MainWindow(session)
         main.still_client("the first picture")
         check_idle(session, "after the start")
