@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Fusion, except for how the pictures of its file-based icons are read.
+// Fusion, except for how the pictures of its file-based icons are read and where the menu bar's
+// bottom line ends.
 #include "platform/style.h"
 
 #include "platform/built_in_image.h"
@@ -87,6 +88,46 @@ public:
                                                : QStringLiteral("toolbar-ext-h-")));
         }
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // Fusion draws the menu bar's bottom line under each caption, and under the empty rest, from
+    // the part's first pixel to its last with a pen one pixel wide, and the bar clips each part to
+    // its own rectangle. At a fractional scale the line stops half a pixel short of where the
+    // part's device pixels end, which leaves a pixel of the bar's colour at the end of every part.
+    // Each part's bottom is drawn again as Fusion draws the empty rest, one pixel wider, so that
+    // the clip ends the line instead; at whole scales the pixel past the part falls outside it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarEmptyArea) {
+            DrawAsEmptyRest(option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_MenuBarItem && !IsOpen(*option)) {
+            painter->save();
+            painter->setClipRect(option->rect.adjusted(0, option->rect.height() - BottomRows, 0, 0),
+                                 Qt::IntersectClip);
+            DrawAsEmptyRest(option, painter, widget);
+            painter->restore();
+        }
+    }
+
+private:
+    // The line and the pixel above it, where a caption's text never reaches (Fusion leaves three).
+    static constexpr int BottomRows = 2;
+
+    // Fusion draws an open caption as a highlighted box down to the bar's bottom, with no line.
+    static bool IsOpen(const QStyleOption& option) {
+        return (option.state & State_Selected) && (option.state & State_Sunken);
+    }
+
+    void DrawAsEmptyRest(const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const {
+        QStyleOptionMenuItem empty;
+        empty.QStyleOption::operator=(*option);
+        empty.menuItemType = QStyleOptionMenuItem::EmptyArea;
+        empty.rect = option->rect.adjusted(0, 0, 1, 0);
+        QProxyStyle::drawControl(CE_MenuBarEmptyArea, &empty, painter, widget);
     }
 };
 
