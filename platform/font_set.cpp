@@ -21,8 +21,8 @@ namespace {
 
 // The forms' faces and DejaVu Sans for the menus and message boxes (see font.cpp), and the
 // condensed bold of the title bar the program draws where the compositor draws none. Each is read
-// once here, without a cache, so nothing is written; the four take under 1 ms (benchmark
-// `FontSet`).
+// once here, without a cache, so nothing is written; the four with the rendering settings take
+// about 1.2 ms (benchmark `FontSet`).
 const std::string FaceFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr std::array<const char*, 4> FaceFiles = {
     "DejaVuSans.ttf",
