@@ -94,6 +94,11 @@ class XWindow:
         width, height = self.size()
         return grab(self.xwindow, 0, 0, width, height)
 
+    def has_focus(self):
+        """Whether X's input focus is on the window, so that keys go to it wherever the pointer is."""
+        focus = self.session.display.get_input_focus().focus
+        return getattr(focus, "id", None) == self.id
+
     def focus(self):
         self.session.xdotool("windowfocus", "--sync", self.id)
 
