@@ -4,9 +4,11 @@
 # Wayland, where weston leaves the frames to the game and KWin draws them.
 
 import json
+import math
 import os
 import re
 import shutil
+import string
 import subprocess
 import time
 
@@ -571,10 +573,11 @@ class Weston(NestedCompositor):
         return True
 
 
-# Asked of KWin through a script, which prints what it finds into KWin's log.
-KWIN_DUMP = """
+# Asked of KWin through a script, which prints what it finds into KWin's log; $windows is the
+# call that lists the windows, which KWin 6 renamed.
+KWIN_DUMP = string.Template("""
 var found = [];
-var windows = workspace.clientList();
+var windows = workspace.$windows();
 for (var i = 0; i < windows.length; i++) {
     var w = windows[i];
     var rect = function (r) { return [r.x, r.y, r.width, r.height]; };
@@ -585,7 +588,8 @@ for (var i = 0; i < windows.length; i++) {
                 transientFor: w.transientFor ? w.transientFor.internalId.toString() : null});
 }
 print("velmo-windows " + JSON.stringify(found));
-"""
+""")
+KWIN_VERSION = re.compile(r"^kwin\S* (\d+)\.(\d+)", re.MULTILINE)
 KWIN_DUMPED = re.compile(r"^js: velmo-windows (.*)$")
 KWIN_SCRIPT_SECONDS = 1
 # The private bus KWin is reached on: no service is started on demand, so that nothing outlives
@@ -603,6 +607,15 @@ KWIN_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configur
   </policy>
 </busconfig>
 """
+
+
+def on_pixels(rect):
+    """The pixels a rectangle of KWin's covers on its output. KWin 6 may place a window at half a
+    pixel, as it centres one of an odd size, and draws it from the pixel that rounding half up gives,
+    where Python's round() would take the even one."""
+    x, y, width, height = rect
+    left, top = math.floor(x + 0.5), math.floor(y + 0.5)
+    return left, top, math.floor(x + width + 0.5) - left, math.floor(y + height + 0.5) - top
 
 
 class KWinWindow(OutputWindow):
@@ -623,10 +636,10 @@ class KWinWindow(OutputWindow):
 
     def geometry(self):
         """The window's own area: the surface the game draws, inside the frame KWin draws."""
-        return tuple(round(v) for v in self.now().found["buffer"])
+        return on_pixels(self.now().found["buffer"])
 
     def frame_geometry(self):
-        return tuple(round(v) for v in self.now().found["frame"])
+        return on_pixels(self.now().found["frame"])
 
     def offers(self):
         """What KWin offers on the window: the names of its window operations that it allows."""
@@ -690,6 +703,7 @@ class KWin(NestedCompositor):
         binary = os.path.join(session.temp_dir, "kwin_wayland")
         shutil.copy("/usr/bin/kwin_wayland", binary)
         self.env = {"XDG_RUNTIME_DIR": session.runtime_dir, "HOME": home, "XDG_CONFIG_HOME": config}
+        self._learn_release(session, binary)
         self.log = os.path.join(session.temp_dir, "kwin.log")
         session.spawn(
             "kwin",
@@ -708,11 +722,27 @@ class KWin(NestedCompositor):
             None, None)
         self.script = os.path.join(session.temp_dir, "kwin-windows.js")
         with open(self.script, "w") as out:
-            out.write(KWIN_DUMP)
+            out.write(KWIN_DUMP.substitute(windows=self.window_list))
         self.asked = 0
         output = session.wait_for(lambda: self._output_window(session), START_SECONDS, "KWin's output window")
         session.wait_for(lambda: self._dump(session) is not None, START_SECONDS, "KWin's scripting")
         self.take_output(session, output)
+
+    def _learn_release(self, session, binary):
+        """What differs between the KWin releases the game meets, by the version KWin gives: the one
+        place that knows them."""
+        done = subprocess.run(
+            [binary, "--version"], env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), **self.env},
+            capture_output=True, timeout=START_SECONDS,
+        )
+        found = KWIN_VERSION.search(done.stdout.decode("utf-8", errors="replace"))
+        if not found:
+            session.fail(f"KWin gives no version: {done.stdout!r}")
+        self.version = tuple(map(int, found.groups()))
+        self.window_list = "windowList" if self.version >= (6, 0) else "clientList"
+        # KWin 5 minimises a box alone and leaves its main window on the screen; KWin 6 takes the
+        # main window along, as openbox does.
+        self.minimises_main_with_box = self.version >= (6, 0)
 
     def _output_window(self, session):
         for w in BareX.top_levels(self, session):

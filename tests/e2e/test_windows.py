@@ -2,8 +2,7 @@
 # End-to-end: the windows as the desktop sees them. None can be maximised or resized, every box and
 # dialog belongs to the main window, and the main window is active again after each one.
 
-import re
-
+import wayland_log
 from harness import Session, run
 from velmo_ui import ABOUT_TITLE, BOX_TITLE, HELP_TITLE, MAIN_TITLE, MainWindow, check_centred
 
@@ -11,23 +10,23 @@ HELP_MENU = 2
 REFUSED_ACTIONS = {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
 # The buttons the game draws in its own title bar on Wayland: minimise and close, close only, none.
 TITLE_BUTTONS = {MAIN_TITLE: 2, HELP_TITLE: 1, ABOUT_TITLE: 1, BOX_TITLE: 0}
-SET_TITLE = re.compile(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)")
-SET_PARENT = re.compile(r"xdg_toplevel@(\d+)\.set_parent\(xdg_toplevel@(\d+)\)")
-GET_DECORATION = re.compile(r"get_toplevel_decoration\(new id zxdg_toplevel_decoration_v1@(\d+), xdg_toplevel@(\d+)\)")
-DECORATION_MODE = re.compile(r"\] zxdg_toplevel_decoration_v1@(\d+)\.configure\((\d+)\)")
-DECORATION_GONE = re.compile(r"zxdg_toplevel_decoration_v1@(\d+)\.destroy\(\)")
 SERVER_SIDE = 2
+
+
+def toplevel_titles(log):
+    """The title the game gave each toplevel last, by the toplevel's id."""
+    return {m.id: wayland_log.text(m) for m in log if m.sent and m.interface == "xdg_toplevel" and m.name == "set_title"}
 
 
 def parents_on_wayland(session):
     """The title of each toplevel's parent, as the game asked the compositor (its protocol log)."""
-    titles, parents = {}, {}
-    for line in open(session.app_log_path, encoding="utf-8", errors="replace"):
-        titled, parented = SET_TITLE.search(line), SET_PARENT.search(line)
-        if titled:
-            titles[titled.group(1)] = titled.group(2)
-        elif parented:
-            parents[parented.group(1)] = parented.group(2)
+    log = wayland_log.messages(session.app_log_path)
+    titles = toplevel_titles(log)
+    parents = {}
+    for m in log:
+        parent = wayland_log.objects(m)
+        if m.sent and m.interface == "xdg_toplevel" and m.name == "set_parent" and parent:
+            parents[m.id] = parent[0][1]
     return {titles.get(child): titles.get(parent) for child, parent in parents.items()}
 
 
@@ -35,20 +34,18 @@ def decoration_modes(session):
     """The decoration mode the compositor configured last for each toplevel, by title, as the game's
     protocol log tells; None where the game gave up the compositor's frame, as a window the game
     draws a title bar for does."""
-    titles, decorations, modes = {}, {}, {}
-    for line in open(session.app_log_path, encoding="utf-8", errors="replace"):
-        titled, asked = SET_TITLE.search(line), GET_DECORATION.search(line)
-        configured, gone = DECORATION_MODE.search(line), DECORATION_GONE.search(line)
-        if titled:
-            titles[titled.group(1)] = titled.group(2)
-        elif asked:
-            decorations[asked.group(2)] = asked.group(1)
-            modes[asked.group(1)] = None
-        elif configured:
-            modes[configured.group(1)] = int(configured.group(2))
-        elif gone:
-            modes[gone.group(1)] = None
-    return {title: modes.get(decorations.get(toplevel)) for toplevel, title in titles.items()}
+    log = wayland_log.messages(session.app_log_path)
+    decorations, modes = {}, {}
+    for m in log:
+        if m.sent and m.name == "get_toplevel_decoration":
+            (_, decoration), (_, toplevel) = wayland_log.objects(m)
+            decorations[toplevel] = decoration
+            modes[decoration] = None
+        elif m.interface == "zxdg_toplevel_decoration_v1" and not m.sent and m.name == "configure":
+            modes[m.id] = int(m.arguments)
+        elif m.interface == "zxdg_toplevel_decoration_v1" and m.sent and m.name == "destroy":
+            modes[m.id] = None
+    return {title: modes.get(decorations.get(toplevel)) for toplevel, title in toplevel_titles(log).items()}
 
 
 def check_frame(session, window):
@@ -116,24 +113,35 @@ def resize_drag(session, main):
     session.desktop.drag(session, start, (start[0] + 60, start[1] + 60), 3, session.desktop.resize_modifier)
 
 
-def check_minimized_together(session, main, box):
-    """Openbox offers minimise on every dialog: a box takes the main window along, and back."""
+def check_minimized_together(session, main, box, restore, how):
+    """Minimising a box takes the main window along, and bringing the game back brings both."""
     box.minimize()
     session.wait_until(lambda: not main.window.is_viewable(), 5, "the main window minimised with its box")
     session.check(not box.is_viewable(), "the box is minimised")
-    main.window.activate()
-    session.wait_until(lambda: main.window.is_viewable() and box.is_viewable(), 5, "the main window and its box back")
+    restore()
+    session.wait_until(lambda: main.window.is_viewable() and box.is_viewable(), 5, f"{how} brings the main window and its box back")
 
 
 def check_minimised_alone(session, main, box):
-    """KWin offers minimise on a box too, and minimises the box alone: the main window stays on
-    screen, blocked, as a Wayland client has no way to bring a window back from minimised. The task
-    switcher (Alt+Tab) brings it back, as the panel's task list does on a desktop."""
+    """The box is minimised alone: the main window stays on screen, blocked, as a Wayland client has
+    no way to bring a window back from minimised. The task switcher (Alt+Tab) brings it back, as the
+    panel's task list does on a desktop."""
     box.minimize()
     session.wait_until(lambda: not box.is_viewable(), 5, "the box minimised from its frame")
     session.check(main.window.is_viewable(), "the main window stays on screen as its box is minimised")
     session.key("alt+Tab")
     session.wait_until(box.is_viewable, 5, "Alt+Tab brings the box back")
+
+
+def check_minimised(session, main, box):
+    """What the desktop does when a box is minimised from its frame, where the frame offers it."""
+    if session.desktop.name == "openbox":
+        check_minimized_together(session, main, box, main.window.activate, "activating the main window")
+    elif session.desktop.server_frames and "minimizable" in box.offers():
+        if session.desktop.minimises_main_with_box:
+            check_minimized_together(session, main, box, lambda: session.key("alt+Tab"), "Alt+Tab")
+        else:
+            check_minimised_alone(session, main, box)
 
 
 def test(binary, desktop="xvfb"):
@@ -147,10 +155,7 @@ def test(binary, desktop="xvfb"):
         session.key("F2")
         box = main.box()
         check_owned(session, main, box)
-        if session.desktop.name == "openbox":
-            check_minimized_together(session, main, box)
-        elif session.desktop.server_frames and "minimizable" in box.offers():
-            check_minimised_alone(session, main, box)
+        check_minimised(session, main, box)
         if session.desktop.x_windows or session.desktop.server_frames:
             # A question is answered with its buttons only, whatever the frame offers.
             box.request_close()
