@@ -351,8 +351,9 @@ void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
                         uint32_t(hints.size()), hints.data());
 }
 
-// Keeps a window to the frame it was given: the Motif hints are written as it is about to be
-// mapped, and a maximised or full-screen state is put back, whoever asked for it.
+// Keeps a window to the frame and the size it was given: the Motif hints are written as it is
+// about to be mapped, a size the window system imposes is put back, and a maximised or
+// full-screen state is given up, whoever asked for it.
 class FrameKeeper : public QObject {
 public:
     FrameKeeper(QWidget* window, Qt::WindowFlags flags)
@@ -362,22 +363,75 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (releaseAfterFrame_ &&
+            (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)) {
+            // Posted, so that it follows the frame this event commits.
+            releaseAfterFrame_ = false;
+            QMetaObject::invokeMethod(this, &FrameKeeper::Release, Qt::QueuedConnection);
+        }
         if (watched != window_) {
             return false;
         }
-        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize()) {
-            WriteMotifHints(window_, flags_);
-        } else if (event->type() == QEvent::WindowStateChange &&
-                   (window_->windowState() & refused)) {
-            window_->setWindowState(window_->windowState() & ~refused);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (Fixed()) {
+                WriteMotifHints(window_, flags_);
+            }
+            break;
+        case QEvent::WindowStateChange:
+            if (window_->windowState() & Refused) {
+                Refuse();
+            }
+            break;
+        case QEvent::Resize:
+            KeepOwnSize();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    static constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    bool Fixed() const { return window_->minimumSize() == window_->maximumSize(); }
+
+    // A Wayland compositor that has configured a maximised window holds it to the size it gave,
+    // and may end the program that draws another. A full-screen or tiled window may be smaller
+    // than its compositor's offer, and an X window any size.
+    void KeepOwnSize() {
+        const bool held = OnWayland() && (window_->windowState() & Qt::WindowMaximized);
+        if (Fixed() && window_->size() != window_->minimumSize() && !held) {
+            window_->resize(window_->minimumSize());
+        }
+    }
+
+    // A Wayland compositor compares a request to leave a state with the state the window has
+    // shown: asked before the window has drawn itself in that state, it changes nothing, and
+    // the window would stay maximised for good. So the state is given up once the frame the
+    // compositor asked for is out.
+    void Refuse() {
+        KeepOwnSize();
+        if (!OnWayland()) {
+            Release();
+            return;
+        }
+        releaseAfterFrame_ = true;
+        window_->windowHandle()->installEventFilter(this);
+        window_->update();
+    }
+
+    // Asked of the window's handle: the widget forgets a full-screen state as it is given its own
+    // size back, and would not pass on the request.
+    void Release() {
+        QWindow* handle = window_->windowHandle();
+        handle->setWindowStates(handle->windowStates() & ~Refused);
+    }
+
     QWidget* window_;
     Qt::WindowFlags flags_;
+    bool releaseAfterFrame_ = false;
 };
 
 } // namespace
