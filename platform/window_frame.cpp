@@ -384,6 +384,7 @@ protected:
             }
             break;
         case QEvent::Resize:
+            offered_ = offered_ || (Fixed() && window_->size() != window_->minimumSize());
             KeepOwnSize();
             break;
         default:
@@ -408,12 +409,23 @@ private:
     }
 
     // A Wayland compositor compares a request to leave a state with the state the window has
-    // shown: asked before the window has drawn itself in that state, it changes nothing, and
-    // the window would stay maximised for good. So the state is given up once the frame the
-    // compositor asked for is out.
+    // shown. Qt 6.4 keeps the window's own size, and shows nothing new: the state is given up at
+    // once. Qt 6.8 takes the size the compositor offers with the state, and a request made before
+    // the window has drawn itself at that size would change nothing, leaving it maximised for
+    // good: the state is given up once that frame is out. Which of the two comes is known once
+    // Qt has handed on the size of the state, which follows the state's own event.
     void Refuse() {
         KeepOwnSize();
         if (!OnWayland()) {
+            Release();
+            return;
+        }
+        offered_ = false;
+        QMetaObject::invokeMethod(this, &FrameKeeper::ReleaseWhenShown, Qt::QueuedConnection);
+    }
+
+    void ReleaseWhenShown() {
+        if (!offered_) {
             Release();
             return;
         }
@@ -431,6 +443,7 @@ private:
 
     QWidget* window_;
     Qt::WindowFlags flags_;
+    bool offered_ = false;
     bool releaseAfterFrame_ = false;
 };
 
