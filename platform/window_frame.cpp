@@ -6,6 +6,7 @@
 #include "platform/compositor_frames.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -96,7 +97,7 @@ protected:
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(colours.color(isActiveWindow() ? QPalette::Active : QPalette::Disabled,
+        painter.setPen(colours.color(HasFocus() ? QPalette::Active : QPalette::Disabled,
                                      QPalette::WindowText));
         const int buttons = width() - ButtonsLeft();
         const QRect caption = rect().adjusted(buttons, 0, -buttons, 0);
@@ -121,6 +122,12 @@ private:
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     }
+
+    // Whether the window holds the keyboard focus, rather than whether it is activated: mutter
+    // keeps a window activated while its modal box has the focus, and Qt counts a window active
+    // while a window it owns has the focus, either of which would show two windows of the game
+    // active at once.
+    bool HasFocus() const { return QApplication::activeWindow() == window(); }
 
     int ButtonSide() const { return height() - 6; }
 
