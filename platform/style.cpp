@@ -20,15 +20,17 @@ namespace {
 
 // Fusion reads its icon files through QIcon::addFile, which Qt gives no way to keep from asking
 // the file's format of every image plugin, and so loads them all. The menu bar asks for its
-// overflow button's icon as it is made: through Fusion, that would map the three plugins of
-// Debian's Qt (GIF, ICO, JPEG) and libjpeg at every start, 52 kB more Private_Dirty and 0.5 MiB
-// more VmRSS once painted (bench/probe.py, medians of 7 runs), the call alone about 1.2 ms. So that
-// icon comes from here instead: the same files, `stem` followed by each size the style has them
-// in, read by the built-in decoder only when the button is first drawn, which in a menu bar that
-// never overflows is never.
+// overflow button's icon as it is made, and on Qt 6.8 the title bar the program draws on Wayland
+// asks for its buttons' icons, which that Fusion reads from files of its own too: through Fusion,
+// that would map the three plugins of Debian's Qt (GIF, ICO, JPEG) and libjpeg at every start,
+// 52 kB more Private_Dirty and 0.5 MiB more VmRSS once painted (bench/probe.py, medians of 7 runs),
+// the call alone about 1.2 ms. So those icons come from here instead: the same files, `stem`
+// followed by each size the style has them in, read by the built-in decoder only when the button
+// is first drawn, which in a menu bar that never overflows is never.
 class IconFromFiles : public QIconEngine {
 public:
-    explicit IconFromFiles(QString stem) : stem_(std::move(stem)) {}
+    IconFromFiles(QString stem, QList<int> sizes)
+        : stem_(std::move(stem)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -56,10 +58,8 @@ private:
     const QIcon& Icon() {
         if (!read_) {
             read_ = true;
-            for (int size : {8, 16, 32}) {
-                QFile file(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1%2.png")
-                               .arg(stem_)
-                               .arg(size));
+            for (int size : sizes_) {
+                QFile file(QStringLiteral("%1%2.png").arg(stem_).arg(size));
                 const QImage image = ReadBuiltInImage(file, "png");
                 if (!image.isNull()) {
                     icon_.addPixmap(QPixmap::fromImage(image));
@@ -70,9 +70,19 @@ private:
     }
 
     QString stem_;
+    QList<int> sizes_;
     bool read_ = false;
     QIcon icon_;
 };
+
+// Where Qt's Fusion has title-bar pictures of its own (Qt 6.8), in more sizes than the 11 × 13
+// ones it drew before: the stem of their files.
+QString TitleBarIconStem(QStyle::StandardPixmap icon) {
+    const QString stem =
+        QStringLiteral(":/qt-project.org/styles/fusionstyle/images/fusion_%1-")
+            .arg(icon == QStyle::SP_TitleBarMinButton ? "titlebar-min" : "closedock");
+    return QFile::exists(stem + QStringLiteral("16.png")) ? stem : QString();
+}
 
 class Style : public QProxyStyle {
 public:
@@ -83,9 +93,15 @@ public:
         if (icon == SP_ToolBarHorizontalExtensionButton) {
             const Qt::LayoutDirection direction =
                 option ? option->direction : QGuiApplication::layoutDirection();
-            return QIcon(new IconFromFiles(direction == Qt::RightToLeft
-                                               ? QStringLiteral("toolbar-ext-h-rtl-")
-                                               : QStringLiteral("toolbar-ext-h-")));
+            return QIcon(new IconFromFiles(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1")
+                    .arg(direction == Qt::RightToLeft ? "rtl-" : ""),
+                {8, 16, 32}));
+        }
+        if (icon == SP_TitleBarMinButton || icon == SP_TitleBarCloseButton) {
+            if (const QString stem = TitleBarIconStem(icon); !stem.isEmpty()) {
+                return QIcon(new IconFromFiles(stem, {10, 16, 20, 32, 48, 64}));
+            }
         }
         return QProxyStyle::standardIcon(icon, option, widget);
     }
