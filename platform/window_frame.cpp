@@ -97,8 +97,10 @@ protected:
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(colours.color(HasFocus() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::WindowText));
+        // The caption is the frame's, not the form's: the form's font colour, which its palette
+        // holds for every state, would draw the caption of an inactive window as of an active one.
+        painter.setPen(QGuiApplication::palette().color(
+            HasFocus() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         const int buttons = width() - ButtonsLeft();
         const QRect caption = rect().adjusted(buttons, 0, -buttons, 0);
         painter.drawText(caption, Qt::AlignCenter,
@@ -123,10 +125,9 @@ private:
         return button;
     }
 
-    // Whether the window holds the keyboard focus, rather than whether it is activated: mutter
-    // keeps a window activated while its modal box has the focus, and Qt counts a window active
-    // while a window it owns has the focus, either of which would show two windows of the game
-    // active at once.
+    // Whether the window holds the keyboard focus, rather than whether it is activated: Qt counts
+    // a window active while its compositor says it is, and mutter keeps a window activated while
+    // its modal box has the focus, which would show two windows of the game active at once.
     bool HasFocus() const { return QApplication::activeWindow() == window(); }
 
     int ButtonSide() const { return height() - 6; }

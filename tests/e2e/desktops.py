@@ -441,6 +441,15 @@ class WestonView(OutputWindow):
         bar = self.session.desktop.title_bar_height(self) - 1
         return all(shot.pixel(x, y) == fill for x in range(ox + 2, ox + ICON_ROW) for y in range(oy + 1, oy + bar))
 
+    def caption_ink(self):
+        """The darkest colour of the caption, which the game centres between the title bar's icon
+        and its buttons."""
+        ox, oy, ox2, _ = self.now().outer
+        shot = self.session.desktop.session_shot(self.session)
+        bar = self.session.desktop.title_bar_height(self) - 1
+        band = (shot.pixel(x, y) for x in range(ox + ICON_ROW, ox2 - BUTTON_ROW) for y in range(oy + 1, oy + bar))
+        return min(band, key=sum)
+
     def request_close(self):
         buttons = self.title_buttons()
         if not buttons:

@@ -82,6 +82,19 @@ def check_owned(session, main, window):
         check_centred(session, window)
 
 
+def check_caption(session, main, active, holder=None):
+    """Where the game draws its own title bars, the main window's caption is in the active colour
+    while the main window has the keys, and in a lighter one while its box or dialog holder has
+    them: one window of the game looks active at a time."""
+    if active is None:
+        return
+    if holder is None:
+        what, holds = "the main window's caption in the active colour again", lambda ink: ink == active
+    else:
+        what, holds = f"the main window's caption lighter than {active} while {holder!r} has the keys", lambda ink: sum(ink) > sum(active)
+    session.wait_until(lambda: holds(main.window.caption_ink()), 5, what, seen=main.window.caption_ink)
+
+
 def check_maximize_routes(session, main, templates):
     """Every way the desktop has to maximise or resize the main window leaves it as it was, and the
     game runs on."""
@@ -192,10 +205,13 @@ def test(binary, desktop="xvfb"):
         templates = main.learn(4, main.still_client("the first picture"))
         check_frame(session, main.window)
         check_maximize_routes(session, main, templates)
+        draws_title_bars = session.desktop.wayland and not session.desktop.server_frames
+        active = session.wait_still(main.window.caption_ink, what="the main window's caption") if draws_title_bars else None
 
         session.key("F2")
         box = main.box()
         check_owned(session, main, box)
+        check_caption(session, main, active, BOX_TITLE)
         check_minimised(session, main, box)
         if session.desktop.x_windows or session.desktop.server_frames:
             # A question is answered with its buttons only, whatever the frame offers.
@@ -204,20 +220,25 @@ def test(binary, desktop="xvfb"):
             session.check(box.is_viewable(), "a close request from the frame leaves the question open")
         box.key("Return")
         session.wait_gone(BOX_TITLE)
+        check_caption(session, main, active)
 
         # Keys reach the main window again without a click after each window closes.
         session.key("F1")
         help_window = session.find_window(HELP_TITLE)
         check_owned(session, main, help_window)
+        check_caption(session, main, active, HELP_TITLE)
         help_window.request_close()
         session.wait_gone(HELP_TITLE)
+        check_caption(session, main, active)
 
         main.open_menu(HELP_MENU)
         session.key("Down", "Down", "Return")
         about = session.find_window(ABOUT_TITLE)
         check_owned(session, main, about)
+        check_caption(session, main, active, ABOUT_TITLE)
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
+        check_caption(session, main, active)
 
         session.key("F1")
         session.find_window(HELP_TITLE).key("Return")
