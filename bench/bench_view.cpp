@@ -223,9 +223,9 @@ BENCHMARK(BM_TurnAndRepaint)->Name("PressBoard+repaint")->ArgName("N")->Arg(4)->
 void BM_KeyTurnAndRedraw(benchmark::State& state, Line line) {
     StartUnsolvableGame(static_cast<std::int32_t>(state.range(0)));
     Cursor = BoardCursor{0, 0, true};
-    const TKey key = line == Line::Row ? VK_LEFT : VK_UP;
+    const int key = line == Line::Row ? Qt::Key_Left : Qt::Key_Up;
     const Rects rects = line == Line::Row ? RowRects(0) : ColumnRects(0);
-    AgainstFloor(state, [&](size_t) { PressBoardKey(key, ssShift); }, {rects});
+    AgainstFloor(state, [&](size_t) { PressBoardKey(key, Qt::ShiftModifier); }, {rects});
     if (IsSolved()) {
         state.SkipWithError("the board was solved during the run");
     }
@@ -249,7 +249,7 @@ void BM_KeyTurnAndRepaint(benchmark::State& state) {
     Cursor = BoardCursor{0, 0, true};
     AgainstFloor(state,
                  [&](size_t) {
-                     PressBoardKey(VK_LEFT, ssShift);
+                     PressBoardKey(Qt::Key_Left, Qt::ShiftModifier);
                      QCoreApplication::processEvents();
                  },
                  {RowRects(0)});

@@ -3,12 +3,12 @@
 // row by row, then its buttons. Only made once an assistive technology asks.
 #include "platform/accessible_picture.h"
 
-#include "platform/dispatch.h"
 #include "platform/image.h"
 #include "platform/picture_widget.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <map>
@@ -45,13 +45,12 @@ void PressAt(QWidget* widget, QPoint at) {
         widget,
         [widget, at] {
             const QWidget* modal = QApplication::activeModalWidget();
-            const Described* described = DescribedAs(widget);
-            if ((modal && modal != widget->window()) || !described ||
-                !described->image->OnMouseDown) {
+            if ((modal && modal != widget->window()) || !DescribedAs(widget)) {
                 return;
             }
-            TImage* image = described->image;
-            Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
+            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &press);
         },
         Qt::QueuedConnection);
 }

@@ -3,7 +3,6 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
-#include "platform/dispatch.h"
 #include "platform/font.h"
 #include "platform/form.h"
 #include "platform/icon.h"
@@ -23,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 TApplication* Application = nullptr;
 
@@ -43,7 +43,6 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
-    SetErrorReporter([this](const Exception& error) { ShowException(&error); });
 }
 
 TApplication::~TApplication() {
@@ -53,7 +52,6 @@ TApplication::~TApplication() {
 void TApplication::ReleaseForms() {
     DestroyComponents();
     velmo_platform::SetMainWindow(nullptr, nullptr);
-    SetErrorReporter(nullptr);
     Application = nullptr;
 }
 
@@ -126,6 +124,17 @@ void TApplication::ShowException(const Exception* error) {
         text += '.';
     }
     MessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleException() {
+    try {
+        throw;
+    } catch (const Exception& error) {
+        ShowException(&error);
+    } catch (const std::exception& error) {
+        const Exception shown(error.what());
+        ShowException(&shown);
+    }
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {

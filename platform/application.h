@@ -37,6 +37,9 @@ public:
     bool Terminated() const { return terminated_; }
 
     void ShowException(const Exception* error);
+    // Inside a catch block: shows the exception being handled, of the Exception family or a
+    // standard one, and returns; any other passes on.
+    void HandleException();
     // Modal over the whole program; returns IDOK, IDYES or IDNO.
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
 

@@ -2,9 +2,7 @@
 // TButton over QPushButton: Enter or Space presses it while it has the focus.
 #include "platform/button.h"
 
-#include "platform/dispatch.h"
 #include "platform/form_values.h"
-#include "platform/handler_table.h"
 
 #include <QPushButton>
 
@@ -19,26 +17,22 @@ QWidget* TButton::CreateWidget() {
 }
 
 void TButton::Click() {
-    Dispatch([this] {
-        if (OnClick) {
-            OnClick(this);
-        }
-        if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone) {
-            form->SetModalResult(ModalResult);
-        }
-    });
+    OnClick();
+    if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone) {
+        form->SetModalResult(ModalResult);
+    }
 }
 
-bool TButton::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TButton::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
     } else if (key == "ModalResult") {
         ModalResult = AsInt(property);
     } else if (key == "OnClick") {
-        OnClick = handlers.NotifyHandler(property);
+        OnClick = THandler(form, property, "()");
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

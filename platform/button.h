@@ -11,10 +11,10 @@ public:
     explicit TButton(TComponent* Owner);
 
     TModalResult ModalResult = mrNone;
-    TNotifyEvent OnClick;
+    THandler OnClick;
     void Click();
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 
 protected:
     QWidget* CreateWidget() override;

@@ -24,7 +24,7 @@ TComponent::~TComponent() {
     }
 }
 
-bool TComponent::SetProperty(const TFormProperty&, const THandlerTable&) {
+bool TComponent::SetProperty(const TFormProperty&, QObject&) {
     return false;
 }
 

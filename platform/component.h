@@ -2,19 +2,17 @@
 // A named part of a form that owns the parts created with it as owner.
 #pragma once
 
-#include "platform/events.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
+class QObject;
 struct TFormProperty;
-class THandlerTable;
 
-class TComponent : public TObject {
+class TComponent {
 public:
     explicit TComponent(TComponent* Owner);
-    ~TComponent() override;
+    virtual ~TComponent();
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
@@ -22,9 +20,9 @@ public:
     TComponent* Owner() const { return owner_; }
 
     // One property read from a form resource; false when this class has no such property.
-    // A value of the wrong kind raises FormValueError; `handlers` holds the handlers that
-    // event properties name.
-    virtual bool SetProperty(const TFormProperty& property, const THandlerTable& handlers);
+    // A value of the wrong kind raises FormValueError; an event property names a slot of
+    // `form`, the form being read.
+    virtual bool SetProperty(const TFormProperty& property, QObject& form);
     // Takes a component that the form resource nests inside this one; false when this class
     // cannot hold it.
     virtual bool InsertChild(TComponent* child);

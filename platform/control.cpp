@@ -49,7 +49,7 @@ void TControl::CreateFormWidgets() {
     }
 }
 
-bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TControl::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Left") {
         bounds_.moveLeft(AsInt(property));
@@ -64,7 +64,7 @@ bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& h
     } else if (key == "TabOrder") {
         AsInt(property); // the order of the form resource is the tab order already
     } else if (!Font.SetProperty(property)) {
-        return TComponent::SetProperty(property, handlers);
+        return TComponent::SetProperty(property, form);
     }
     return true;
 }

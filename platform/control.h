@@ -4,24 +4,26 @@
 
 #include "platform/component.h"
 #include "platform/font.h"
+#include "platform/handler.h"
 
 #include <QRect>
 
 class QWidget;
 
-namespace velmo_platform {
-class FormWindowEvents;
-}
-
 enum TAlign { alNone, alTop, alClient };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
 
 // What a control asks of the form it was created on, without knowing the form's class.
 class TOwningForm {
 public:
     // A button's modal result closes the form shown modally with that result.
     virtual void SetModalResult(TModalResult result) = 0;
-    // What the form's window tells the form; a picture exposed on it tells the same.
-    virtual velmo_platform::FormWindowEvents& WindowEvents() = 0;
+    // A picture on the form is exposed: the form's OnPaint runs before it is painted.
+    virtual void HandlePaint() = 0;
     // Makes the widgets of the form and of every control on it, unless they are made already.
     virtual void CreateWidgets() = 0;
 
@@ -47,7 +49,7 @@ public:
 
     TFont Font;
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
     bool InsertChild(TComponent* child) override;
 
     // The widget that shows this control, made with its form's widgets if not made yet;

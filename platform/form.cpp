@@ -2,7 +2,6 @@
 // Forms: reading their resource, their window's frame and size, life events, modal showing.
 #include "platform/form.h"
 
-#include "platform/dispatch.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
 #include "platform/form_text.h"
@@ -93,27 +92,22 @@ void TForm::ReadFormResource() {
     const std::string file = ResourceFileName("forms", className_);
     const QByteArray bytes = LoadResource("forms", className_);
     const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
-    BuildForm(*this, handlers_, className_, file, root);
+    BuildForm(*this, *this, className_, file, root);
     for (const auto& [name, bind] : fields_) {
         if (!bind(FindComponent(name))) {
             throw FormReadError(file, root.line,
                                 "в форме нет компонента " + name + " нужного класса");
         }
     }
-    // A form is read once; its events hold their handlers now, its fields their components.
+    // A form is read once; its fields hold their components now.
     fields_.clear();
-    handlers_ = THandlerTable();
 }
 
 void TForm::DoCreate() {
-    Dispatch([this] {
-        if (OnCreate) {
-            OnCreate(this);
-        }
-    });
+    OnCreate();
 }
 
-bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -136,22 +130,22 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
-        OnCreate = handlers.NotifyHandler(property);
+        OnCreate = THandler(form, property, "()");
     } else if (key == "OnShow") {
-        OnShow = handlers.NotifyHandler(property);
+        OnShow = THandler(form, property, "()");
     } else if (key == "OnActivate") {
-        OnActivate = handlers.NotifyHandler(property);
+        OnActivate = THandler(form, property, "()");
     } else if (key == "OnPaint") {
-        OnPaint = handlers.NotifyHandler(property);
+        OnPaint = THandler(form, property, "()");
     } else if (key == "OnKeyDown") {
-        OnKeyDown = handlers.KeyHandler(property);
+        OnKeyDown = THandler(form, property, "(QKeyEvent*)");
     } else if (key == "OnClose") {
-        OnClose = handlers.CloseHandler(property);
+        OnClose = THandler(form, property, "()");
     } else if (key == "Left" || key == "Top") {
         // Where the designer left the window; a centred window is placed when first shown.
         AsInt(property);
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }
@@ -261,11 +255,7 @@ void TForm::SetModalResult(TModalResult result) {
 }
 
 void TForm::HandleShow() {
-    Dispatch([this] {
-        if (OnShow) {
-            OnShow(this);
-        }
-    });
+    OnShow();
 }
 
 void TForm::HandleActivate() {
@@ -273,11 +263,7 @@ void TForm::HandleActivate() {
         return;
     }
     ActiveForm = this;
-    Dispatch([this] {
-        if (OnActivate) {
-            OnActivate(this);
-        }
-    });
+    OnActivate();
 }
 
 void TForm::HandlePaint() {
@@ -285,16 +271,12 @@ void TForm::HandlePaint() {
         return;
     }
     inPaint_ = true;
-    Dispatch([this] { OnPaint(this); });
+    OnPaint();
     inPaint_ = false;
 }
 
-bool TForm::HandleKeyDown(TKey key, TShiftState shift) {
-    if (!OnKeyDown) {
-        return false;
-    }
-    Dispatch([this, &key, shift] { OnKeyDown(this, key, shift); });
-    return key == 0;
+void TForm::HandleKeyDown(QKeyEvent* event) {
+    OnKeyDown(event);
 }
 
 bool TForm::HandleCloseRequest() {
@@ -302,15 +284,7 @@ bool TForm::HandleCloseRequest() {
         SetModalResult(mrCancel);
         return false;
     }
-    TCloseAction action = caHide;
-    Dispatch([this, &action] {
-        if (OnClose) {
-            OnClose(this, action);
-        }
-    });
-    if (action == caNone) {
-        return false;
-    }
+    OnClose();
     if (velmo_platform::MainWindow() == window_) {
         velmo_platform::MainWindowClosed();
     }

@@ -4,9 +4,10 @@
 
 #include "platform/control.h"
 #include "platform/form_window_events.h"
-#include "platform/handler_table.h"
 #include "platform/modal_loop.h"
 
+#include <QKeyEvent>
+#include <QObject>
 #include <QSize>
 
 #include <functional>
@@ -23,7 +24,16 @@ class TMainMenu;
 
 enum TBorderStyle { bsSingle, bsDialog };
 
-class TForm : public velmo_platform::FormWindowEvents, public TOwningForm, public TControl {
+// A form class's handlers are its slots, which its form resource names: `void FormCreate()`
+// for the form's OnCreate, OnShow, OnActivate, OnPaint and OnClose and a menu item's or button's
+// OnClick, `void FormKeyDown(QKeyEvent*)` for OnKeyDown, which accepts a key it uses, and
+// `void ImageMouseDown(QMouseEvent*)` for a picture's OnMouseDown.
+class TForm : public QObject,
+              public velmo_platform::FormWindowEvents,
+              public TOwningForm,
+              public TControl {
+    Q_OBJECT
+
 public:
     ~TForm() override;
 
@@ -33,12 +43,13 @@ public:
     void SetClientHeight(int height);
     std::string Caption() const;
 
-    TNotifyEvent OnCreate;
-    TNotifyEvent OnShow;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnPaint;
-    TKeyEvent OnKeyDown;
-    TCloseEvent OnClose;
+    THandler OnCreate;
+    THandler OnShow;
+    THandler OnActivate;
+    THandler OnPaint;
+    THandler OnKeyDown;
+    // Runs as the window is closed; the window then hides.
+    THandler OnClose;
 
     void Show();
     // Shows the window over the disabled rest of the program until its ModalResult is set.
@@ -51,7 +62,7 @@ public:
     // Runs OnCreate as the application creates the form; what it raises is shown, not passed.
     void DoCreate();
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
     // Besides controls, a form holds components that are not seen, such as its menu.
     bool InsertChild(TComponent* child) override;
     QWidget* ContainerWidget() const override;
@@ -62,24 +73,20 @@ public:
     void HandleShow() override;
     void HandleActivate() override;
     void HandlePaint() override;
-    bool HandleKeyDown(TKey key, TShiftState shift) override;
+    void HandleKeyDown(QKeyEvent* event) override;
     bool HandleCloseRequest() override;
-    velmo_platform::FormWindowEvents& WindowEvents() override { return *this; }
 
 protected:
     // className is the class's own name, which names its form resource too.
     TForm(TComponent* Owner, std::string className);
 
     // One line of a form class's table: a field that the form resource's component of that
-    // name fills once the resource is read, or a method the resource may name as a handler.
+    // name fills once the resource is read.
     template <class Form> class Binding {
     public:
         template <class Component>
         Binding(const char* name, Component* Form::*field)
             : apply_([name, field](Form& form) { form.BindComponent(name, form.*field); }) {}
-        template <class... Arguments>
-        Binding(const char* name, void (Form::*method)(TObject*, Arguments...))
-            : apply_([name, method](Form& form) { form.RegisterHandler(name, method); }) {}
 
     private:
         friend class TForm;
@@ -97,32 +104,6 @@ protected:
     void CreateFormWidgets() override { CreateWidgets(); }
 
 private:
-    template <class Form> void RegisterHandler(const char* name, void (Form::*method)(TObject*)) {
-        handlers_.Register(name, TNotifyEvent([this, method](TObject* Sender) {
-                               (static_cast<Form*>(this)->*method)(Sender);
-                           }));
-    }
-    template <class Form>
-    void RegisterHandler(const char* name,
-                         void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
-        handlers_.Register(name, TMouseEvent([this, method](TObject* Sender, TMouseButton Button,
-                                                            TShiftState Shift, int X, int Y) {
-                               (static_cast<Form*>(this)->*method)(Sender, Button, Shift, X, Y);
-                           }));
-    }
-    template <class Form>
-    void RegisterHandler(const char* name, void (Form::*method)(TObject*, TKey&, TShiftState)) {
-        handlers_.Register(name,
-                           TKeyEvent([this, method](TObject* Sender, TKey& Key, TShiftState Shift) {
-                               (static_cast<Form*>(this)->*method)(Sender, Key, Shift);
-                           }));
-    }
-    template <class Form>
-    void RegisterHandler(const char* name, void (Form::*method)(TObject*, TCloseAction&)) {
-        handlers_.Register(name, TCloseEvent([this, method](TObject* Sender, TCloseAction& Action) {
-                               (static_cast<Form*>(this)->*method)(Sender, Action);
-                           }));
-    }
     template <class Component> void BindComponent(const char* name, Component*& field) {
         fields_[name] = [&field](TComponent* component) {
             field = dynamic_cast<Component*>(component);
@@ -138,7 +119,6 @@ private:
 
     std::string className_;
     velmo_platform::FormWindow* window_ = nullptr;
-    THandlerTable handlers_;
     std::map<std::string, std::function<bool(TComponent*)>, std::less<>> fields_;
     std::string caption_;
     QSize clientSize_{-1, -1}; // -1: as the window's layout makes it

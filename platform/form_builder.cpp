@@ -36,7 +36,7 @@ const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
 
 class Builder {
 public:
-    Builder(TComponent& form, const THandlerTable& handlers, const std::string& file)
+    Builder(TComponent& form, QObject& handlers, const std::string& file)
         : form_(form), handlers_(handlers), file_(file) {}
 
     void Build(const std::string& className, const TFormObject& root) {
@@ -112,14 +112,14 @@ private:
     }
 
     TComponent& form_;
-    const THandlerTable& handlers_;
+    QObject& handlers_;
     const std::string& file_;
     std::vector<std::pair<TComponent*, int>> created_;
 };
 
 } // namespace
 
-void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+void BuildForm(TComponent& form, QObject& handlers, const std::string& className,
                const std::string& file, const TFormObject& root) {
     Builder(form, handlers, file).Build(className, root);
 }

@@ -4,12 +4,13 @@
 
 #include <string>
 
+class QObject;
 class TComponent;
-class THandlerTable;
 struct TFormObject;
 
-// Builds `form`'s components, owned by it, and binds their events to `handlers`. Raises
+// Builds `form`'s components, owned by it, and binds their events to the slots of `handlers`,
+// the form itself. Raises
 // EReadError naming `file` and the line for an unknown class, property or handler, a value of
 // the wrong kind, or a component that cannot hold the ones nested in it.
-void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+void BuildForm(TComponent& form, QObject& handlers, const std::string& className,
                const std::string& file, const TFormObject& root);

@@ -2,8 +2,6 @@
 // Forwards the window system's events of a form's window to the form.
 #include "platform/form_window.h"
 
-#include "platform/key_codes.h"
-
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -46,12 +44,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 // Keys reach the window when no control took them: shortcuts and the menu bar have had them first.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const TKey key = VirtualKey(event->key());
-    if (key != 0 && form_.HandleKeyDown(key, ShiftOfModifiers(event->modifiers()))) {
-        event->accept();
-        return;
+    event->ignore();
+    form_.HandleKeyDown(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {

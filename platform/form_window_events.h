@@ -2,7 +2,7 @@
 // What a form's window tells the form as the window system's events arrive.
 #pragma once
 
-#include "platform/events.h"
+class QKeyEvent;
 
 namespace velmo_platform {
 
@@ -11,8 +11,8 @@ public:
     virtual void HandleShow() = 0;
     virtual void HandleActivate() = 0;
     virtual void HandlePaint() = 0;
-    // A key that no control of the window took; true when the form used it.
-    virtual bool HandleKeyDown(TKey key, TShiftState shift) = 0;
+    // A key that no control of the window took; the form accepts it if it used it.
+    virtual void HandleKeyDown(QKeyEvent* event) = 0;
     // True when the window may close now.
     virtual bool HandleCloseRequest() = 0;
 

@@ -3,8 +3,6 @@
 #include "platform/image.h"
 
 #include "platform/form_values.h"
-#include "platform/form_window_events.h"
-#include "platform/handler_table.h"
 #include "platform/picture_widget.h"
 #include "platform/resources.h"
 
@@ -13,17 +11,7 @@ TImage::TImage(TComponent* Owner) : TControl(Owner) {}
 TImage::~TImage() = default;
 
 QWidget* TImage::CreateWidget() {
-    picture_ = new velmo_platform::PictureWidget(
-        [this] {
-            if (TOwningForm* form = OwningForm()) {
-                form->WindowEvents().HandlePaint();
-            }
-        },
-        [this](TMouseButton button, TShiftState shift, int x, int y) {
-            if (OnMouseDown) {
-                OnMouseDown(this, button, shift, x, y);
-            }
-        });
+    picture_ = new velmo_platform::PictureWidget(*this);
     if (!resourceName_.empty()) {
         // The bytes are not read until the picture is first shown, which a dialog may never be.
         picture_->SetPendingPicture([name = resourceName_] {
@@ -34,6 +22,12 @@ QWidget* TImage::CreateWidget() {
         });
     }
     return picture_;
+}
+
+void TImage::Exposed() {
+    if (TOwningForm* form = OwningForm()) {
+        form->HandlePaint();
+    }
 }
 
 TCanvas* TImage::Canvas() {
@@ -62,16 +56,16 @@ int TImage::PictureHeight() {
     return picture_->Picture().height();
 }
 
-bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TImage::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Picture.ResourceName") {
         LoadPicture(AsString(property));
     } else if (key == "AutoSize") {
         AutoSize = AsBool(property);
     } else if (key == "OnMouseDown") {
-        OnMouseDown = handlers.MouseHandler(property);
+        OnMouseDown = THandler(form, property, "(QMouseEvent*)");
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

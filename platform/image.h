@@ -5,6 +5,8 @@
 #include "platform/control.h"
 #include "platform/graphics.h"
 
+#include <QMouseEvent>
+
 #include <memory>
 #include <string>
 
@@ -23,10 +25,13 @@ public:
     // without one.
     int PictureWidth();
     int PictureHeight();
-    TMouseEvent OnMouseDown;
+    THandler OnMouseDown;
     bool AutoSize = false;
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
+
+    // The window system exposes part of the picture: the form's OnPaint runs.
+    void Exposed();
 
 protected:
     QWidget* CreateWidget() override;

@@ -21,14 +21,14 @@ QWidget* TLabel::CreateWidget() {
     return label_;
 }
 
-bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
     } else if (key == "Color") {
         color_ = AsColor(property);
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

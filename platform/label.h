@@ -14,7 +14,7 @@ public:
     explicit TLabel(TComponent* Owner);
 
     std::string Caption() const { return caption_; }
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 
 protected:
     QWidget* CreateWidget() override;

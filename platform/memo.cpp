@@ -82,7 +82,7 @@ QPlainTextEdit* TMemo::Editor() {
     return editor_;
 }
 
-bool TMemo::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TMemo::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Lines.Strings") {
         lines_ = AsStrings(property);
@@ -95,7 +95,7 @@ bool TMemo::SetProperty(const TFormProperty& property, const THandlerTable& hand
         horizontalBar_ = bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         verticalBar_ = bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

@@ -17,7 +17,7 @@ public:
     explicit TMemo(TComponent* Owner);
 
     const std::vector<std::string>& Lines() const { return lines_; }
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 
     // The editor is made when the memo is first shown (or asked for): Qt's text editing is
     // a large piece of code that a start showing only the board need not page in.

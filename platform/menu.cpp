@@ -2,9 +2,7 @@
 // Menu items as Qt actions: lists become menus, shortcuts act while their window is active.
 #include "platform/menu.h"
 
-#include "platform/dispatch.h"
 #include "platform/form_values.h"
-#include "platform/handler_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -107,12 +105,10 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::Click() {
-    if (OnClick) {
-        Dispatch([this] { OnClick(this); });
-    }
+    OnClick();
 }
 
-bool TMenuItem::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TMenuItem::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
         caption_ = AsString(property);
@@ -122,9 +118,9 @@ bool TMenuItem::SetProperty(const TFormProperty& property, const THandlerTable& 
         action_->setShortcut(ToKeySequence(shortCut));
         shortCut_ = shortCut;
     } else if (key == "OnClick") {
-        OnClick = handlers.NotifyHandler(property);
+        OnClick = THandler(form, property, "()");
     } else {
-        return TComponent::SetProperty(property, handlers);
+        return TComponent::SetProperty(property, form);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/handler.h"
 
 #include <string>
 #include <vector>
@@ -24,12 +25,12 @@ public:
 
     std::string Caption() const { return caption_; }
     TShortCut ShortCut() const { return shortCut_; }
-    TNotifyEvent OnClick;
+    THandler OnClick;
     const std::vector<TMenuItem*>& Items() const { return items_; }
     // Runs the item as a click on it would.
     void Click();
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
     bool InsertChild(TComponent* child) override;
     void Loaded() override;
 

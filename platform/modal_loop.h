@@ -2,7 +2,7 @@
 // Showing a window modally: over the disabled rest of the program until a result ends it.
 #pragma once
 
-#include "platform/events.h"
+#include "platform/control.h"
 
 #include <functional>
 

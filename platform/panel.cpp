@@ -19,7 +19,7 @@ QWidget* TPanel::CreateWidget() {
     return frame;
 }
 
-bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TPanel::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "BevelOuter") {
         bevelOuter_ = static_cast<Bevel>(AsEnum(property, {"bvNone", "bvLowered", "bvRaised"}));
@@ -31,7 +31,7 @@ bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& han
             throw FormValueError("надпись на панели не поддерживается");
         }
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

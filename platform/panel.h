@@ -7,7 +7,7 @@
 class TPanel : public TControl {
 public:
     explicit TPanel(TComponent* Owner);
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 
 protected:
     QWidget* CreateWidget() override;

@@ -2,38 +2,16 @@
 // A picture on screen: painted from its image, with the form's OnPaint on exposes.
 #include "platform/picture_widget.h"
 
-#include "platform/dispatch.h"
-#include "platform/key_codes.h"
+#include "platform/application.h"
+#include "platform/image.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cmath>
-
 namespace velmo_platform {
 
-namespace {
-
-TShiftState ShiftOf(const QMouseEvent& event) {
-    TShiftState shift = ShiftOfModifiers(event.modifiers());
-    const Qt::MouseButtons buttons = event.buttons();
-    if (buttons & Qt::LeftButton) {
-        shift |= ssLeft;
-    }
-    if (buttons & Qt::RightButton) {
-        shift |= ssRight;
-    }
-    if (buttons & Qt::MiddleButton) {
-        shift |= ssMiddle;
-    }
-    return shift;
-}
-
-} // namespace
-
-PictureWidget::PictureWidget(std::function<void()> exposed, PressHandler pressed)
-    : exposed_(std::move(exposed)), pressed_(std::move(pressed)) {
+PictureWidget::PictureWidget(TImage& image) : image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
@@ -65,7 +43,7 @@ void PictureWidget::FitToPicture() {
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
     if (!requests_.BeginPaint(event->region()).isEmpty()) {
-        exposed_();
+        image_.Exposed();
     }
     requests_.EndPaint();
     QPainter painter(this);
@@ -87,7 +65,11 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
 
 void PictureWidget::showEvent(QShowEvent* event) {
     // Before the first paint, so that a picture that cannot be decoded is reported once.
-    Dispatch([this] { Picture(); });
+    try {
+        Picture();
+    } catch (...) {
+        Application->HandleException();
+    }
     QWidget::showEvent(event);
 }
 
@@ -97,34 +79,20 @@ void PictureWidget::hideEvent(QHideEvent* event) {
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
-    Press(event, 0);
+    Press(event);
 }
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click is still a press of the button.
-    Press(event, ssDouble);
+    Press(event);
 }
 
-void PictureWidget::Press(QMouseEvent* event, TShiftState extra) {
-    TMouseButton button;
-    switch (event->button()) {
-    case Qt::LeftButton:
-        button = mbLeft;
-        break;
-    case Qt::RightButton:
-        button = mbRight;
-        break;
-    case Qt::MiddleButton:
-        button = mbMiddle;
-        break;
-    default:
+void PictureWidget::Press(QMouseEvent* event) {
+    if (!(event->button() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
         return;
     }
     event->accept();
-    const int x = static_cast<int>(std::floor(event->position().x()));
-    const int y = static_cast<int>(std::floor(event->position().y()));
-    const TShiftState shift = ShiftOf(*event) | extra;
-    Dispatch([&] { pressed_(button, shift, x, y); });
+    image_.OnMouseDown(event);
 }
 
 } // namespace velmo_platform

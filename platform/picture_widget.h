@@ -2,7 +2,6 @@
 // The widget behind TImage: shows its picture and repaints only what changed.
 #pragma once
 
-#include "platform/events.h"
 #include "platform/repaint_requests.h"
 
 #include <QImage>
@@ -10,16 +9,15 @@
 
 #include <functional>
 
+class TImage;
+
 namespace velmo_platform {
 
 class PictureWidget : public QWidget {
 public:
-    // A left, right or middle press at a point of the picture, as the picture's control hears it.
-    using PressHandler = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
-
-    // `exposed` runs as the window system exposes part of the picture, before it is painted
-    // (the form's OnPaint, which may draw); `pressed` hears presses.
-    PictureWidget(std::function<void()> exposed, PressHandler pressed);
+    // Tells `image` of what the window system exposes of it, before it is painted (the form's
+    // OnPaint, which may draw), and of presses of the left, right or middle button.
+    explicit PictureWidget(TImage& image);
 
     // The picture shown and drawn into; one still waiting to be decoded is decoded first.
     QImage& Picture();
@@ -39,10 +37,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Press(QMouseEvent* event, TShiftState extra);
+    void Press(QMouseEvent* event);
 
-    std::function<void()> exposed_;
-    PressHandler pressed_;
+    TImage& image_;
     QImage picture_;
     std::function<QImage()> decode_;
     bool fitPending_ = false;

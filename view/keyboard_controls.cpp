@@ -11,15 +11,15 @@
 
 namespace {
 
-std::optional<CursorKey> CursorKeyOf(TKey key) {
+std::optional<CursorKey> CursorKeyOf(int key) {
     switch (key) {
-    case VK_LEFT:
+    case Qt::Key_Left:
         return CursorKey::Left;
-    case VK_RIGHT:
+    case Qt::Key_Right:
         return CursorKey::Right;
-    case VK_UP:
+    case Qt::Key_Up:
         return CursorKey::Up;
-    case VK_DOWN:
+    case Qt::Key_Down:
         return CursorKey::Down;
     default:
         return std::nullopt;
@@ -27,24 +27,26 @@ std::optional<CursorKey> CursorKeyOf(TKey key) {
 }
 
 // Alt and the other combinations stay the desktop's and the menus'.
-std::optional<CursorHold> CursorHoldOf(TShiftState shift) {
-    switch (shift & (ssShift | ssCtrl | ssAlt)) {
-    case 0:
+std::optional<CursorHold> CursorHoldOf(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::NoModifier) {
         return CursorHold::Alone;
-    case ssCtrl:
-        return CursorHold::Ctrl;
-    case ssShift:
-        return CursorHold::Shift;
-    default:
-        return std::nullopt;
     }
+    if (held == Qt::ControlModifier) {
+        return CursorHold::Ctrl;
+    }
+    if (held == Qt::ShiftModifier) {
+        return CursorHold::Shift;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-bool PressBoardKey(TKey key, TShiftState shift) {
+bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<CursorKey> cursorKey = CursorKeyOf(key);
-    const std::optional<CursorHold> hold = CursorHoldOf(shift);
+    const std::optional<CursorHold> hold = CursorHoldOf(modifiers);
     if (!cursorKey || !hold) {
         return false;
     }

@@ -149,7 +149,7 @@ void TestAccessibleWindows::helpTextIsReadOnlyAndWhole() {
         length = text->textInterface()->characterCount();
         whole = text->textInterface()->text(0, length);
     });
-    MainForm->HelpGameClick(nullptr);
+    MainForm->HelpGameClick();
     QCOMPARE(role, QString::number(QAccessible::EditableText));
     QVERIFY(readOnly);
     QVERIFY(whole.startsWith("      ПОМОЩЬ ПО ПРОГРАММЕ VELMO\n"));
@@ -162,7 +162,7 @@ void TestAccessibleWindows::aboutLabelsAreReadable() {
     ScheduleAnswer("OK", [&](const ShownBox&) {
         labels = NamesOf(Accessible(AboutForm->Widget()), QAccessible::StaticText);
     });
-    MainForm->AboutGameClick(nullptr);
+    MainForm->AboutGameClick();
     QStringList captions;
     for (const QLabel* label : AboutForm->Widget()->findChildren<QLabel*>())
         captions << label->text();

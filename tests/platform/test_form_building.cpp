@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -14,20 +15,21 @@ namespace {
 
 // Reads the form resource named after `className`; the test's own forms/ hold them.
 class TProbeForm : public TForm {
+    Q_OBJECT
+
 public:
     explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
         Bind<TProbeForm>({
             {"Button1", &TProbeForm::Button1},
-            {"Created", &TProbeForm::Created},
-            {"Pressed", &TProbeForm::Pressed},
         });
     }
 
     TButton* Button1 = nullptr;
     int created = 0;
 
-    void Created(TObject*) { ++created; }
-    void Pressed(TObject*, TMouseButton, TShiftState, int, int) {}
+public slots:
+    void Created() { ++created; }
+    void Pressed(QMouseEvent*) {}
 };
 
 } // namespace
