@@ -23,11 +23,11 @@ TMainForm* MainForm = nullptr;
 // The client area is the background picture's size, which tools/artgen makes to hold a board
 // of MaxBoardSize with its arrows: 420 x 420.
 void TMainForm::FormCreate() {
-    if (ClientHeight() != Image->PictureHeight()) {
-        SetClientHeight(Image->PictureHeight());
+    if (ClientHeight() != Image->Picture().height()) {
+        SetClientHeight(Image->Picture().height());
     }
-    if (ClientWidth() != Image->PictureWidth()) {
-        SetClientWidth(Image->PictureWidth());
+    if (ClientWidth() != Image->Picture().width()) {
+        SetClientWidth(Image->Picture().width());
     }
     AttachBoardView(*this, *Image);
     LoadSprites();
@@ -65,8 +65,8 @@ void TMainForm::ImageMouseDown(QMouseEvent* event) {
 }
 
 void TMainForm::HideHints() {
-    Label1->SetVisible(false);
-    Label2->SetVisible(false);
+    Label1->setVisible(false);
+    Label2->setVisible(false);
 }
 
 bool TMainForm::MayDropGame() {

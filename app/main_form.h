@@ -28,7 +28,7 @@ public:
     TLabel* Label2 = nullptr;
 
     // The form's one table: every component that its form resource names.
-    explicit TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
+    TMainForm() : TForm("TMainForm") {
         Bind<TMainForm>({
             {"MainMenu", &TMainForm::MainMenu},
             {"N1", &TMainForm::N1},

@@ -3,7 +3,6 @@
 // pixels it changes.
 #include "app/main_form.h"
 #include "platform/image.h"
-#include "platform/picture_widget.h"
 #include "puzzle/board.h"
 #include "view/arrow_controls.h"
 #include "view/board_cursor.h"
@@ -29,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 using Rects = std::vector<QRect>;
 
 QImage& Picture() {
-    return static_cast<velmo_platform::PictureWidget*>(MainForm->Image->Widget())->Picture();
+    return MainForm->Image->Picture();
 }
 
 QRect CellRect(std::int32_t column, std::int32_t row) {

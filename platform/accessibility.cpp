@@ -3,7 +3,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/accessible_picture.h"
-#include "platform/form_window.h"
+#include "platform/form.h"
 
 #include <QAccessibleWidget>
 #include <QDBusConnection>
@@ -18,7 +18,7 @@ namespace {
 constexpr int PingTimeoutMs = 500;
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<FormWindow*>(object)) {
+    if (auto* window = dynamic_cast<TForm*>(object)) {
         return new QAccessibleWidget(
             window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }

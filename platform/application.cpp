@@ -4,9 +4,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/font.h"
-#include "platform/form.h"
 #include "platform/icon.h"
-#include "platform/main_window.h"
 #include "platform/resources.h"
 #include "platform/scarcity.h"
 #include "platform/session.h"
@@ -39,8 +37,7 @@ std::string TitleFromProgramFile(const QString& path) {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) : qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
 }
@@ -50,8 +47,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ReleaseForms() {
-    DestroyComponents();
-    velmo_platform::SetMainWindow(nullptr, nullptr);
+    mainForm_ = nullptr;
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
     Application = nullptr;
 }
 
@@ -88,15 +87,9 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ReadAndCreate(TForm& form) {
-    const bool main = !mainForm_;
-    if (main) {
-        mainForm_ = &form;
-    }
     form.ReadFormResource();
-    if (main) {
-        // The main window is on screen from the start, so its widgets are made at once; the
-        // other forms make theirs when first shown.
-        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
+    if (forms_.size() == 1) {
+        mainForm_ = &form;
     }
     form.DoCreate();
 }

@@ -4,21 +4,14 @@
 
 #include "platform/control.h"
 
-#include <string>
+#include <QPushButton>
 
-class TButton : public TControl {
+class TButton : public QPushButton, public TControl {
 public:
-    explicit TButton(TComponent* Owner);
+    explicit TButton(QWidget* parent);
 
     TModalResult ModalResult = mrNone;
     THandler OnClick;
-    void Click();
 
     bool SetProperty(const TFormProperty& property, QObject& form) override;
-
-protected:
-    QWidget* CreateWidget() override;
-
-private:
-    std::string caption_;
 };

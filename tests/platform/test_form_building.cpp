@@ -18,7 +18,7 @@ class TProbeForm : public TForm {
     Q_OBJECT
 
 public:
-    explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
+    explicit TProbeForm(const std::string& className) : TForm(className) {
         Bind<TProbeForm>({
             {"Button1", &TProbeForm::Button1},
         });
@@ -47,12 +47,12 @@ void TestFormBuilding::goodFormBindsItsParts() {
     // Each broken resource below is this one with a single fault.
     TProbeForm form("TProbeGood");
     form.ReadFormResource();
-    QCOMPARE(form.Caption(), std::string("Probe"));
+    QCOMPARE(form.windowTitle(), QString("Probe"));
     QCOMPARE(form.ClientWidth(), 120);
     QVERIFY(form.Button1);
-    QCOMPARE(form.Button1->Left(), 8);
+    QCOMPARE(form.Button1->x(), 8);
     form.DoCreate();
-    form.Button1->Click();
+    form.Button1->click();
     QCOMPARE(form.created, 2);
 }
 
