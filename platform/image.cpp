@@ -42,8 +42,7 @@ TCanvas* TImage::Canvas() {
             picture = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
             picture.fill(Qt::white);
         }
-        canvas_ = std::make_unique<TCanvas>(picture,
-                                            [this](const QRect& rect) { requests_.Changed(rect); });
+        canvas_ = std::make_unique<TCanvas>(picture, this);
     }
     return canvas_.get();
 }
@@ -66,13 +65,22 @@ bool TImage::SetProperty(const TFormProperty& property, QObject& form) {
     return true;
 }
 
-void TImage::paintEvent(QPaintEvent* event) {
-    if (!requests_.BeginPaint(event->region()).isEmpty()) {
-        if (auto* form = dynamic_cast<TForm*>(window())) {
-            form->Paint();
-        }
+void TImage::Changed(const QRect& rect) {
+    if (painting_) {
+        return;
     }
-    requests_.EndPaint();
+    requested_ += rect;
+    update(rect);
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    const bool exposed = !(event->region() - requested_).isEmpty();
+    requested_ -= event->region();
+    if (auto* form = dynamic_cast<TForm*>(window()); form && exposed) {
+        painting_ = true;
+        form->Paint();
+        painting_ = false;
+    }
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
@@ -101,7 +109,8 @@ void TImage::showEvent(QShowEvent* event) {
 }
 
 void TImage::hideEvent(QHideEvent* event) {
-    requests_.Forget();
+    // A hidden picture gets no paint for what was asked; showing it again repaints it all.
+    requested_ = QRegion();
     QWidget::hideEvent(event);
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A picture on a form that the program draws on through its canvas, repainting only what changed.
+// It tells the window system's exposes apart from the repaints the canvas asks for: an expose
+// runs the form's OnPaint first, which may draw; a repaint shows what was drawn, and what is
+// drawn while the picture paints asks for nothing, since the paint under way shows it.
 #pragma once
 
 #include "platform/control.h"
 #include "platform/graphics.h"
-#include "platform/repaint_requests.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -12,7 +14,7 @@
 #include <memory>
 #include <string>
 
-class TImage : public QWidget, public TControl {
+class TImage : public QWidget, public TControl, public TCanvasChanges {
 public:
     explicit TImage(QWidget* parent);
     ~TImage() override;
@@ -27,6 +29,7 @@ public:
     bool AutoSize = false;
 
     bool SetProperty(const TFormProperty& property, QObject& form) override;
+    void Changed(const QRect& rect) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,5 +44,6 @@ private:
     QImage picture_;
     std::string pendingResource_; // the form file's picture, until it is decoded
     std::unique_ptr<TCanvas> canvas_;
-    velmo_platform::RepaintRequests requests_{*this};
+    QRegion requested_; // asked of Qt, not yet painted
+    bool painting_ = false;
 };

@@ -4,8 +4,8 @@
 
 #include "platform/application.h"
 #include "puzzle/board.h"
+#include "view/board_cursor.h"
 #include "view/board_view.h"
-#include "view/sprites.h"
 
 namespace {
 
@@ -23,8 +23,17 @@ void RedrawColumn(std::int32_t column) {
 
 } // namespace
 
+void HideBoardCursor() {
+    if (!Cursor.Shown) {
+        return;
+    }
+    Cursor.Shown = false;
+    DrawCell(Cursor.Column, Cursor.Row);
+    BoardFocusChanged();
+}
+
 void TurnLine(ArrowKind kind, std::int32_t line) {
-    if (GameActive == 0 || !SpritesComplete()) {
+    if (GameActive == 0 || !BoardDrawable()) {
         return;
     }
     switch (kind) {
@@ -56,11 +65,11 @@ void EndGameIfSolved() {
 }
 
 void PressBoard(std::int32_t X, std::int32_t Y) {
-    if (GameActive == 0 || !SpritesComplete()) {
+    if (GameActive == 0 || !BoardDrawable()) {
         return;
     }
     // Every arrow is tested against the same point, even after a hit.
-    for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
+    for (const ArrowHitBox& arrow : CurrentHitBoxes()) {
         if (arrow.Box.Contains(X, Y)) {
             TurnLine(arrow.Kind, arrow.Line);
         }

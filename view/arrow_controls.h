@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// A press of the mouse on the picture, before PressBoard: the keyboard's cursor stays on its cell,
+// hidden.
+void HideBoardCursor();
+
 // X and Y are client coordinates. Outside a game it does nothing; during one it turns and
 // redraws the line of any arrow hit, then announces a solved board and ends the game.
 void PressBoard(std::int32_t X, std::int32_t Y);

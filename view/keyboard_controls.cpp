@@ -73,15 +73,6 @@ bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-void HideBoardCursor() {
-    if (!Cursor.Shown) {
-        return;
-    }
-    Cursor.Shown = false;
-    DrawCell(Cursor.Column, Cursor.Row);
-    BoardFocusChanged();
-}
-
 void ResetBoardCursor() {
     const bool wasShown = Cursor.Shown;
     Cursor = BoardCursor{};

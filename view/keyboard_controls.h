@@ -10,9 +10,6 @@
 // solved, announced as a press on its arrow does.
 bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers);
 
-// A press of the mouse on the picture: the cursor stays on its cell, hidden.
-void HideBoardCursor();
-
 // A new deal or size: the cursor goes back to the top-left cell, hidden. The board is drawn
 // afresh after it.
 void ResetBoardCursor();
