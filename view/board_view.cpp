@@ -39,13 +39,13 @@ const Layout& CurrentLayout() {
             const SpriteSizes sizes{Sprites.Button->Width(), Sprites.Button->Height(),
                                     Sprites.Left->Width(),   Sprites.Left->Height(),
                                     Sprites.Up->Width(),     Sprites.Up->Height()};
-            layout.Geometry.emplace(sizes, BoardSize, Window->ClientWidth(), Window->ClientHeight());
+            layout.Geometry.emplace(sizes, BoardSize, Window->ClientWidth(),
+                                    Window->ClientHeight());
             layout.HitBoxes = layout.Geometry->HitBoxes();
         }
     }
     return layout;
 }
-
 
 TCanvas& Canvas() {
     return *Picture->Canvas();
