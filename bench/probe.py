@@ -303,6 +303,11 @@ PEER = "/usr/games/sgt-sixteen"
 PEER_TITLE = "Sixteen"
 # A fixed deal, so that every start shows the same picture.
 PEER_GAME = "4x4#1"
+# On X11 GTK asks GLX for its visuals, which in bare Xvfb maps Mesa's software rasteriser and LLVM
+# (most of Sixteen's memory there). With GL off, Sixteen starts as where that costs it nothing: the
+# leaner peer, set against the game on X11 too.
+PEER_WITHOUT_GL = {"GDK_GL": "disable"}
+PEER_NAMES = {"peer": "Sixteen", "peer_without_gl": "Sixteen without GL"}
 # Mesa's drivers, LLVM and Qt's GL integrations, which a program drawing with the CPU has no use for.
 GL_LIBRARIES = ("_dri.so", "/libEGL_mesa.so", "/libGLX_mesa.so", "/libLLVM", "/wayland-graphics-integration-client/",
                 "/xcbglintegrations/")
@@ -317,26 +322,40 @@ FONT_GROWTH = {"start": 0.005, "dirty": 300}
 # (about 20 and 30 rows) and the top of Sixteen's shadow and header bar.
 TITLE_BAND = 40
 # libwayland's trace: "[milliseconds.microseconds]  -> wl_surface@ID.request(", on the wall clock,
-# in microseconds modulo 2^32.
-TRACED = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+-> wl_surface@(\d+)\.(attach|commit)\(")
+# in microseconds modulo 2^32; libwayland 1.23 names the queue after the time and writes "#ID".
+TRACED = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+(?:\{[^}]*\}\s+)?-> wl_surface[@#](\d+)\.(attach|commit)\(")
+
+
+def bus_call(address, destination, path, method, *arguments):
+    """The reply of a D-Bus method call as dbus-send prints it, or "" if it failed."""
+    asked = subprocess.run(["dbus-send", f"--bus={address}", "--print-reply", f"--dest={destination}", path, method,
+                            *arguments], capture_output=True, text=True)
+    return asked.stdout if asked.returncode == 0 else ""
 
 
 def desktop_buses(session):
     """A session bus and the accessibility bus launched on it, as a desktop starts them, before any
-    screen reader asks for it."""
+    screen reader asks for it. The accessibility registry runs on it already, as on a desktop whose
+    shell and panels, accessible programs themselves, registered with it when the session began:
+    the first program to register in a fresh session would otherwise wait for the registry's own
+    start (Qt 6.8's bridge registers at start on X11, and waits for the answer)."""
     address = session.start_session_bus()
     env = {"DBUS_SESSION_BUS_ADDRESS": address, "XDG_RUNTIME_DIR": session.runtime_dir, "HOME": session.home_dir,
            "DISPLAY": session.display_name}
     session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
     def launched():
-        asked = subprocess.run(
-            ["dbus-send", f"--bus={address}", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True)
-        return "boolean true" in asked.stdout
+        owned = bus_call(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                         "string:org.a11y.Bus")
+        return "boolean true" in owned
 
     session.wait_for(launched, PICTURE_SECONDS, "the accessibility bus launcher")
+    reply = bus_call(address, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+    a11y_address = re.search(r'string "([^"]+)"', reply)
+    if not a11y_address or not bus_call(a11y_address.group(1), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                        "org.freedesktop.DBus.StartServiceByName", "string:org.a11y.atspi.Registry",
+                                        "uint32:0"):
+        raise Failure("the accessibility registry did not start")
     return {"DBUS_SESSION_BUS_ADDRESS": address}
 
 
@@ -434,11 +453,11 @@ def started_at(session, title, reference):
     return last_commit_before(session, time.time())
 
 
-def run_where_players_are(program, setting, reference, environment):
+def run_where_players_are(program, setting, reference, environment, buses):
     binary, title, args = program
     desktop, _fonts = setting
     with TimedSession(binary, "players", desktop=desktop, args=args, environment=environment,
-                      before_app=desktop_buses) as session:
+                      before_app=buses) as session:
         if reference is None:
             reference = picture_of(session, title)
         seconds = started_at(session, title, reference)
@@ -450,6 +469,11 @@ def run_where_players_are(program, setting, reference, environment):
                        "faces": [faces]}
 
 
+def peers_of(desktop):
+    """Sixteen as it starts, and on X11 Sixteen without GL too."""
+    return ("peer", "peer_without_gl") if desktop == "xvfb" else ("peer",)
+
+
 def report_where_players_are(figures, faces, args):
     rows = [
         ("first correct picture (X11) / committed (Wayland)", "start", 1000, "ms"),
@@ -459,28 +483,34 @@ def report_where_players_are(figures, faces, args):
         ("GL libraries mapped", "gl", 1, ""),
         ("face files mapped", "faces", 1, ""),
     ]
-    print(f"{args.runs} runs after {args.warmup} warm-up, interleaved; a session bus and the accessibility bus in each")
+    buses = "a session bus alone" if args.no_accessibility_bus else "a session bus and the accessibility bus"
+    print(f"{args.runs} runs after {args.warmup} warm-up, interleaved; {buses} in each")
     print(f"machine: {machine()}")
     checks = []
     median = statistics.median
     for setting in SETTINGS:
         desktop, fonts = setting
-        by = {name: figures[(setting, name)] for name in ("game", "bare", "peer")}
+        peers = peers_of(desktop)
+        names = ("game", "bare", *peers)
+        by = {name: figures[(setting, name)] for name in names}
         print()
         print(f"### {'X11 (bare Xvfb)' if desktop == 'xvfb' else 'Wayland (weston nested in Xvfb)'}, "
               f"{'DejaVu alone' if fonts == 'dejavu' else 'every face installed'} ({faces[fonts]:,} faces)")
         print()
-        print("| min / median / max | velmo | bare window | Sixteen | velmo / Sixteen | velmo / bare |")
-        print("|---|---|---|---|---|---|")
+        print(f"| min / median / max | velmo | bare window | {' | '.join(PEER_NAMES[peer] for peer in peers)} | "
+              f"{' | '.join(f'velmo / {PEER_NAMES[peer]}' for peer in peers)} | velmo / bare |")
+        print("|---|---|---|" + "---|" * (2 * len(peers)))
         for label, key, scale, unit in rows:
-            g, b, p = (median(by[name][key]) for name in ("game", "bare", "peer"))
-            ratios = [f"{g / other:.2f}" if other else "-" for other in (p, b)]
-            cells = " | ".join(spread(by[name][key], scale, unit) for name in ("game", "bare", "peer"))
+            g = median(by["game"][key])
+            others = (median(by[name][key]) for name in (*peers, "bare"))
+            ratios = [f"{g / other:.2f}" if other else "-" for other in others]
+            cells = " | ".join(spread(by[name][key], scale, unit) for name in names)
             print(f"| {label} | {cells} | {' | '.join(ratios)} |")
         if fonts == "system":
-            for key, limit in PEER_TARGETS[desktop].items():
-                ratio = median(by["game"][key]) / median(by["peer"][key])
-                checks.append((f"{desktop}: {key} ≤ {limit} × Sixteen ({ratio:.2f})", ratio <= limit))
+            for peer in peers:
+                for key, limit in PEER_TARGETS[desktop].items():
+                    ratio = median(by["game"][key]) / median(by[peer][key])
+                    checks.append((f"{desktop}: {key} ≤ {limit} × {PEER_NAMES[peer]} ({ratio:.2f})", ratio <= limit))
             checks.append((f"{desktop}: no GL library mapped (every run)", max(by["game"]["gl"]) == 0))
     print()
     lean, full = figures[(("xvfb", "dejavu"), "game")], figures[(("xvfb", "system"), "game")]
@@ -500,6 +530,7 @@ def where_players_are(args):
         "game": (os.path.abspath(args.velmo), MAIN_TITLE, ()),
         "bare": (os.path.abspath(args.bare), BARE_TITLE, ()),
         "peer": (args.peer, PEER_TITLE, (PEER_GAME,)),
+        "peer_without_gl": (args.peer, PEER_TITLE, (PEER_GAME,)),
     }
     missing = missing_tools(args)
     if missing:
@@ -509,13 +540,19 @@ def where_players_are(args):
     dejavu = {"FONTCONFIG_FILE": dejavu_only_configuration(folder)}
     faces = {"dejavu": faces_known(dejavu), "system": faces_known({})}
     references, figures = {}, {}
+    buses = session_bus if args.no_accessibility_bus else desktop_buses
     try:
         for run in range(args.warmup + args.runs):
             for setting in SETTINGS:
                 for name, program in programs.items():
+                    if name.startswith("peer") and name not in peers_of(setting[0]):
+                        continue
                     key = (setting, name)
                     environment = dejavu if setting[1] == "dejavu" and name != "game" else {}
-                    references[key], part = run_where_players_are(program, setting, references.get(key), environment)
+                    if name == "peer_without_gl":
+                        environment = {**environment, **PEER_WITHOUT_GL}
+                    references[key], part = run_where_players_are(program, setting, references.get(key), environment,
+                                                                       buses)
                     if run >= args.warmup:
                         merge(figures.setdefault(key, {}), part)
     except Failure as failure:
@@ -541,6 +578,9 @@ def main():
     parser.add_argument("--where-players-are", action="store_true",
                         help="start only, beside Sixteen as well, on X11 with DejaVu alone and with every face "
                              "installed and on Wayland, each with a session bus and the accessibility bus")
+    parser.add_argument("--no-accessibility-bus", action="store_true",
+                        help="with --where-players-are: a session bus alone, as a desktop with no accessibility "
+                             "service gives")
     parser.add_argument("--peer", default=PEER, help="Sixteen's binary (Debian's sgt-puzzles)")
     args = parser.parse_args()
     if args.runs < 1 or args.warmup < 1:

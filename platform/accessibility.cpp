@@ -17,10 +17,20 @@ namespace {
 // much.
 constexpr int PingTimeoutMs = 500;
 
+// A form's window is a dialog or a frame by its flags when asked, not when first made: Qt may make
+// the interface while the form is still being built, before its frame is set (Qt 6.8 does).
+class AccessibleFormWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleFormWindow(QWidget* window) : QAccessibleWidget(window) {}
+
+    QAccessible::Role role() const override {
+        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<TForm*>(object)) {
-        return new QAccessibleWidget(
-            window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+        return new AccessibleFormWindow(window);
     }
     return PictureAccessibleFor(object);
 }

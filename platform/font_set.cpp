@@ -6,9 +6,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace velmo_platform {
 
@@ -16,8 +21,8 @@ namespace {
 
 // The forms' faces and DejaVu Sans for the menus and message boxes (see font.cpp), and the
 // condensed bold of the title bar the program draws where the compositor draws none. Each is read
-// once here, without a cache, so nothing is written; the four take under 1 ms (benchmark
-// `FontSet`).
+// once here, without a cache, so nothing is written; the four with the rendering settings take
+// about 1.2 ms (benchmark `FontSet`).
 const std::string FaceFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr std::array<const char*, 4> FaceFiles = {
     "DejaVuSans.ttf",
@@ -26,31 +31,21 @@ constexpr std::array<const char*, 4> FaceFiles = {
     "DejaVuSansCondensed-Bold.ttf",
 };
 
-// Rendering is what the desktop chose: Debian keeps its choices of hinting, antialiasing,
-// subpixel order and LCD filter as these links in conf.d, the administrator's own rules go in
-// local.conf and the player's in the XDG configuration folder; each is read where present, in
-// the order the system's configuration reads them. Any family but the four, the toolkit's
-// "Sans Serif" and a desktop theme's face among them, falls to DejaVu Sans, as it does on a
-// system with DejaVu alone.
+// Rendering is what the desktop chose. Debian keeps its choices of hinting, antialiasing,
+// subpixel order and LCD filter as links in conf.d, whose names change between fontconfig's
+// releases (2.15 has 10-sub-pixel-none.conf where 2.14 had 10-no-sub-pixel.conf); fontconfig's
+// numbering does not: 10 to 19 are the system's rendering defaults. Those are read first, in
+// fontconfig's order; then the player's rules in the XDG configuration folder and the
+// administrator's in local.conf. The faces' own options, 20 to 29, are Debian's unhinting of
+// DejaVu below 8 pixels, smaller than any text of the game, and would add a fifth to the set's
+// time. Any family but the four, the toolkit's "Sans Serif" and a desktop theme's face among
+// them, falls to DejaVu Sans, as it does on a system with DejaVu alone.
+constexpr int FirstRenderingNumber = 10;
+constexpr int LastRenderingNumber = 19;
+
 constexpr const char* Configuration = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-autohint.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-hinting-full.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-hinting-medium.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-hinting-none.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-hinting-slight.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-no-antialias.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-no-sub-pixel.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-sub-pixel-bgr.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-sub-pixel-rgb.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-sub-pixel-vbgr.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-sub-pixel-vrgb.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-unhinted.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/10-yes-antialias.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/11-lcdfilter-default.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/11-lcdfilter-legacy.conf</include>
-  <include ignore_missing="yes">/etc/fonts/conf.d/11-lcdfilter-light.conf</include>
   <include ignore_missing="yes" prefix="xdg">fontconfig/conf.d</include>
   <include ignore_missing="yes" prefix="xdg">fontconfig/fonts.conf</include>
   <include ignore_missing="yes">/etc/fonts/local.conf</include>
@@ -59,6 +54,32 @@ constexpr const char* Configuration = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
+
+// fontconfig reads a conf.d entry named by two digits and ending in ".conf".
+bool IsRenderingSetting(const std::string& name) {
+    const std::string suffix = ".conf";
+    if (name.size() < 2 + suffix.size() || !std::isdigit(static_cast<unsigned char>(name[0])) ||
+        !std::isdigit(static_cast<unsigned char>(name[1])) ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    const int number = (name[0] - '0') * 10 + (name[1] - '0');
+    return number >= FirstRenderingNumber && number <= LastRenderingNumber;
+}
+
+// In fontconfig's order, which is that of the bytes of the names.
+std::vector<std::string> RenderingSettings(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsRenderingSetting(name)) {
+            files.push_back(entry.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 bool AllFacesPresent() {
     for (const char* file : FaceFiles) {
@@ -71,11 +92,18 @@ bool AllFacesPresent() {
 
 } // namespace
 
-FcConfig* CreateTheGamesFaceSet() {
+FcConfig* CreateTheGamesFaceSet(const std::string& settingsFolder) {
     if (!AllFacesPresent()) {
         return nullptr;
     }
     FcConfig* config = FcConfigCreate();
+    if (config) {
+        // A link whose file is gone, or a file fontconfig cannot read, is left out, as
+        // fontconfig's own reading of conf.d leaves it.
+        for (const std::string& file : RenderingSettings(settingsFolder)) {
+            FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
+        }
+    }
     bool built = config && FcConfigParseAndLoadFromMemory(
                                config, reinterpret_cast<const FcChar8*>(Configuration), FcFalse);
     for (const char* file : FaceFiles) {

@@ -2,13 +2,16 @@
 // The faces the program draws with, and only those, whatever else the system has installed.
 #pragma once
 
+#include <string>
+
 typedef struct _FcConfig FcConfig;
 
 namespace velmo_platform {
 
-// The game's set as a fontconfig configuration, not yet the current one; null when one of the
-// faces is missing or the configuration cannot be read. The caller destroys it.
-FcConfig* CreateTheGamesFaceSet();
+// The game's set as a fontconfig configuration, not yet the current one, rendering as the
+// settings of `settingsFolder`, laid out as fontconfig's conf.d, say; null when one of the faces
+// is missing or the configuration cannot be read. The caller destroys it.
+FcConfig* CreateTheGamesFaceSet(const std::string& settingsFolder = "/etc/fonts/conf.d");
 
 // Before Qt starts: fontconfig is given a set of the four DejaVu faces the windows use, with the
 // system's and the player's rendering settings, instead of every face on the system. Left to the

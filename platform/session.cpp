@@ -52,6 +52,25 @@ void DrawWithoutGl() {
     }
 }
 
+// Qt holds text as UTF-8 and, where the environment leaves characters to the plain C locale (no
+// locale named, or C or POSIX), switches them to C.UTF-8 itself, saying so in four lines (Qt 6.8)
+// that a player who never chose a locale can do nothing about. The game takes that locale for
+// characters before Qt looks, through LC_CTYPE alone: messages, numbers and the rest stay as the
+// environment has them. Where LC_ALL names a locale, which wins over LC_CTYPE, or the characters'
+// locale is another one, Qt is left to say what it finds.
+void TakeUtf8Characters() {
+    if (!qEnvironmentVariableIsEmpty("LC_ALL")) {
+        return;
+    }
+    QByteArray characters = qgetenv("LC_CTYPE");
+    if (characters.isEmpty()) {
+        characters = qgetenv("LANG");
+    }
+    if (characters.isEmpty() || characters == "C" || characters == "POSIX") {
+        qputenv("LC_CTYPE", "C.UTF-8");
+    }
+}
+
 // Qt's -platform and -display on the command line win over the session's variables. They are
 // put into those variables and taken off the command line, so that the choice of platforms
 // below, the line about a failed start and Qt itself all follow what the player asked for.
@@ -223,6 +242,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
         argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
                  : std::string("velmo");
     EndPlainlyWhenShort(program);
+    TakeUtf8Characters();
     KeepToTheSessionBus();
     FollowTheCommandLine(argc, argv);
     const Offer offer = OfferedPlatforms();

@@ -6,6 +6,7 @@
 #include "platform/compositor_frames.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -96,8 +97,10 @@ protected:
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(colours.color(isActiveWindow() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::WindowText));
+        // The caption is the frame's, not the form's: the form's font colour, which its palette
+        // holds for every state, would draw the caption of an inactive window as of an active one.
+        painter.setPen(QGuiApplication::palette().color(
+            HasFocus() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         const int buttons = width() - ButtonsLeft();
         const QRect caption = rect().adjusted(buttons, 0, -buttons, 0);
         painter.drawText(caption, Qt::AlignCenter,
@@ -121,6 +124,11 @@ private:
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     }
+
+    // Whether the window holds the keyboard focus, rather than whether it is activated: Qt counts
+    // a window active while its compositor says it is, and mutter keeps a window activated while
+    // its modal box has the focus, which would show two windows of the game active at once.
+    bool HasFocus() const { return QApplication::activeWindow() == window(); }
 
     int ButtonSide() const { return height() - 6; }
 
@@ -351,8 +359,9 @@ void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
                         uint32_t(hints.size()), hints.data());
 }
 
-// Keeps a window to the frame it was given: the Motif hints are written as it is about to be
-// mapped, and a maximised or full-screen state is put back, whoever asked for it.
+// Keeps a window to the frame and the size it was given: the Motif hints are written as it is
+// about to be mapped, a size the window system imposes is put back, and a maximised or
+// full-screen state is given up, whoever asked for it.
 class FrameKeeper : public QObject {
 public:
     FrameKeeper(QWidget* window, Qt::WindowFlags flags)
@@ -362,22 +371,88 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (releaseAfterFrame_ &&
+            (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)) {
+            // Posted, so that it follows the frame this event commits.
+            releaseAfterFrame_ = false;
+            QMetaObject::invokeMethod(this, &FrameKeeper::Release, Qt::QueuedConnection);
+        }
         if (watched != window_) {
             return false;
         }
-        if (event->type() == QEvent::Show && window_->maximumSize() == window_->minimumSize()) {
-            WriteMotifHints(window_, flags_);
-        } else if (event->type() == QEvent::WindowStateChange &&
-                   (window_->windowState() & refused)) {
-            window_->setWindowState(window_->windowState() & ~refused);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (Fixed()) {
+                WriteMotifHints(window_, flags_);
+            }
+            break;
+        case QEvent::WindowStateChange:
+            if (window_->windowState() & Refused) {
+                Refuse();
+            }
+            break;
+        case QEvent::Resize:
+            offered_ = offered_ || (Fixed() && window_->size() != window_->minimumSize());
+            KeepOwnSize();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    static constexpr Qt::WindowStates Refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+    bool Fixed() const { return window_->minimumSize() == window_->maximumSize(); }
+
+    // A Wayland compositor that has configured a maximised window holds it to the size it gave,
+    // and may end the program that draws another. A full-screen or tiled window may be smaller
+    // than its compositor's offer, and an X window any size.
+    void KeepOwnSize() {
+        const bool held = OnWayland() && (window_->windowState() & Qt::WindowMaximized);
+        if (Fixed() && window_->size() != window_->minimumSize() && !held) {
+            window_->resize(window_->minimumSize());
+        }
+    }
+
+    // A Wayland compositor compares a request to leave a state with the state the window has
+    // shown. Qt 6.4 keeps the window's own size, and shows nothing new: the state is given up at
+    // once. Qt 6.8 takes the size the compositor offers with the state, and a request made before
+    // the window has drawn itself at that size would change nothing, leaving it maximised for
+    // good: the state is given up once that frame is out. Which of the two comes is known once
+    // Qt has handed on the size of the state, which follows the state's own event.
+    void Refuse() {
+        KeepOwnSize();
+        if (!OnWayland()) {
+            Release();
+            return;
+        }
+        offered_ = false;
+        QMetaObject::invokeMethod(this, &FrameKeeper::ReleaseWhenShown, Qt::QueuedConnection);
+    }
+
+    void ReleaseWhenShown() {
+        if (!offered_) {
+            Release();
+            return;
+        }
+        releaseAfterFrame_ = true;
+        window_->windowHandle()->installEventFilter(this);
+        window_->update();
+    }
+
+    // Asked of the window's handle: the widget forgets a full-screen state as it is given its own
+    // size back, and would not pass on the request.
+    void Release() {
+        QWindow* handle = window_->windowHandle();
+        handle->setWindowStates(handle->windowStates() & ~Refused);
+    }
+
     QWidget* window_;
     Qt::WindowFlags flags_;
+    bool offered_ = false;
+    bool releaseAfterFrame_ = false;
 };
 
 } // namespace

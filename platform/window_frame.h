@@ -11,8 +11,8 @@ namespace velmo_platform {
 // Sets the window's flags. On Wayland the compositor is asked to draw the frame; where it
 // declines or offers none, the window goes frameless and carries a title bar of its own, with
 // only the buttons the flags name (Qt's own frame, where Qt draws one, offers minimise and
-// maximise to every window). Maximising is refused on every platform: the windows keep the
-// size they were built with.
+// maximise to every window). Maximising and full screen are refused on every platform, and a
+// window keeps the size it was built with whatever size the window system asks.
 // Once for each window, as it is made.
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags);
 

@@ -94,6 +94,11 @@ class XWindow:
         width, height = self.size()
         return grab(self.xwindow, 0, 0, width, height)
 
+    def has_focus(self):
+        """Whether X's input focus is on the window, so that keys go to it wherever the pointer is."""
+        focus = self.session.display.get_input_focus().focus
+        return getattr(focus, "id", None) == self.id
+
     def focus(self):
         self.session.xdotool("windowfocus", "--sync", self.id)
 
@@ -435,6 +440,15 @@ class WestonView(OutputWindow):
         fill = shot.pixel(ox + 2, oy + 2)
         bar = self.session.desktop.title_bar_height(self) - 1
         return all(shot.pixel(x, y) == fill for x in range(ox + 2, ox + ICON_ROW) for y in range(oy + 1, oy + bar))
+
+    def caption_ink(self):
+        """The darkest colour of the caption, which the game centres between the title bar's icon
+        and its buttons."""
+        ox, oy, ox2, _ = self.now().outer
+        shot = self.session.desktop.session_shot(self.session)
+        bar = self.session.desktop.title_bar_height(self) - 1
+        band = (shot.pixel(x, y) for x in range(ox + ICON_ROW, ox2 - BUTTON_ROW) for y in range(oy + 1, oy + bar))
+        return min(band, key=sum)
 
     def request_close(self):
         buttons = self.title_buttons()

@@ -13,7 +13,8 @@ import tempfile
 import time
 import traceback
 
-from Xlib import X, display, error
+from Xlib import XK, X, display, error
+from Xlib.ext import xtest
 
 import desktops
 from desktops import POLL_SECONDS, START_SECONDS
@@ -22,6 +23,9 @@ from picture import Image, grab  # noqa: F401 (the scripts take Image from here)
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
 STOP_SECONDS = 5
+# xdotool's names of the modifiers in a chord, and its default delay between key events.
+MODIFIER_KEYS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+KEY_DELAY_MS = 12
 
 
 class Failure(Exception):
@@ -356,8 +360,25 @@ class Session:
             self.fail(f"xdotool {' '.join(map(str, args))}: {failed}")
 
     def key(self, *keys):
-        """Keys go to the window that has the focus."""
-        self.xdotool("key", *keys)
+        """Keys go to the window that has the focus. Each is a chord in xdotool's names, such as
+        "ctrl+Right": its keys go down in order and up in reverse, with nothing added. xdotool
+        itself would add the modifiers of the first entry it finds for the key's level, and where
+        xkeyboard-config gives level 1 of the function keys an entry for Alt (2.48 does), its F5
+        is Alt+F5."""
+        for chord in keys:
+            codes = [self._keycode(name) for name in chord.split("+")]
+            events = [(X.KeyPress, code) for code in codes] + [(X.KeyRelease, code) for code in reversed(codes)]
+            for kind, code in events:
+                # The delay is the server's: it holds each event back that long after the last.
+                xtest.fake_input(self.display, kind, code, time=KEY_DELAY_MS)
+        self.display.sync()
+
+    def _keycode(self, name):
+        keysym = XK.string_to_keysym(MODIFIER_KEYS.get(name, name))
+        code = self.display.keysym_to_keycode(keysym) if keysym else 0
+        if not code:
+            self.fail(f"no key {name!r} on the X server's keyboard")
+        return code
 
 
 def mapped_files(pid, fragments):

@@ -51,7 +51,7 @@ def check_failed_start_names_the_options(binary):
 
 # (name, desktop, the command line after the program's name, the game's environment beside the
 # desktop's). A display variable or a platform that does not answer leaves no complaint behind
-# once another one does.
+# once another one does, and neither does an environment that names no locale.
 STARTS = (
     ("platform-option", "xvfb", lambda _session: ["-platform", "xcb"], {}),
     # The environment names a display that no server answers on; only Qt's option names the real one.
@@ -60,6 +60,9 @@ STARTS = (
     ("platform-list-option", "xvfb", lambda _session: ["-platform", "wayland;xcb"], {"QT_QPA_PLATFORM": None}),
     # X11 comes first where the session does not say it is Wayland's, but no X server answers.
     ("dead-display-beside-wayland", "weston", lambda _session: [], {"DISPLAY": ":9999", "QT_QPA_PLATFORM": None}),
+    # No locale at all, as a session that sets none starts the game: Qt takes a UTF-8 one for
+    # the characters without a word.
+    ("no-locale", "xvfb", lambda _session: [], {"LANG": None}),
 )
 
 

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# End-to-end: at a device pixel ratio of 2 the game shows its 1x picture with every pixel doubled, and takes clicks there.
+# End-to-end: at a device pixel ratio of 2 the game shows its 1x picture with every pixel doubled, and takes clicks there;
+# at fractional ratios the menu bar's bottom line runs whole under its captions.
 
 import os
 import shlex
@@ -22,6 +23,9 @@ PRESSES = (
     ("down", 3, "after", False),
     ("up", 1, "centre", True),
 )
+
+# Scales at which a logical pixel is no whole number of device pixels, so that the menu bar's captions end inside one.
+FRACTIONAL_SCALES = ("1.25", "1.5", "1.75")
 
 
 def device_point(side, i, where):
@@ -74,6 +78,21 @@ def mixed_blocks(picture, rect):
         for y in range(y0, y0 + h, SCALE)
         for x in range(x0, x0 + w, SCALE)
     )
+
+
+def check_menu_line(binary, scale):
+    """Under the captions, each row of the menu bar's bottom, the line among them, is one colour across the window."""
+    with Session(binary, f"hidpi-{scale}x", app_environment={"QT_SCALE_FACTOR": scale}) as session:
+        window = session.find_window(MAIN_TITLE)
+        width, height = window.size()
+        menu_height = height - round(float(scale) * CLIENT)
+        # The bottom two logical pixels, below the captions' text (Fusion keeps three clear), hold the line.
+        rows = int(2 * float(scale))
+        bottom = session.wait_still(lambda: window.screenshot().crop(0, menu_height - rows, width, rows),
+                                    what=f"the menu bar at {scale}x")
+        colours = [{bottom.pixel(x, r) for x in range(width)} for r in range(rows)]
+        session.check(all(len(row) == 1 for row in colours), f"at {scale}x each of the menu bar's bottom rows is one colour, not {colours}")
+        session.check(len({min(row) for row in colours}) > 1, f"at {scale}x the menu bar has its bottom line: {colours}")
 
 
 def picture_at_1x(binary):
@@ -146,6 +165,9 @@ def test(binary):
             else:
                 still = session.wait_still(client, what=f"after a press at {where} of the {side} arrow {i}")
                 session.check(still == resting, f"a press at {where} of the {side} arrow {i} turns nothing")
+
+    for scale in FRACTIONAL_SCALES:
+        check_menu_line(binary, scale)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ def test(binary, desktop="xvfb"):
         check_layout(session, main.client(first), 4, labels_shown=True)
         main.learn(4, main.client(first))
         if session.desktop.x_windows:
+            # A window manager gives a new window the keyboard; with none, the game takes it.
+            session.wait_until(main.window.has_focus, 5, "X's input focus on the main window")
             check_redraws(session, main, first)
 
         main.window.request_close()

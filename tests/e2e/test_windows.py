@@ -82,6 +82,19 @@ def check_owned(session, main, window):
         check_centred(session, window)
 
 
+def check_caption(session, main, active, holder=None):
+    """Where the game draws its own title bars, the main window's caption is in the active colour
+    while the main window has the keys, and in a lighter one while its box or dialog holder has
+    them: one window of the game looks active at a time."""
+    if active is None:
+        return
+    if holder is None:
+        what, holds = "the main window's caption in the active colour again", lambda ink: ink == active
+    else:
+        what, holds = f"the main window's caption lighter than {active} while {holder!r} has the keys", lambda ink: sum(ink) > sum(active)
+    session.wait_until(lambda: holds(main.window.caption_ink()), 5, what, seen=main.window.caption_ink)
+
+
 def check_maximize_routes(session, main, templates):
     """Every way the desktop has to maximise or resize the main window leaves it as it was, and the
     game runs on."""
@@ -96,14 +109,55 @@ def check_maximize_routes(session, main, templates):
         routes.append((f"the desktop's keys {keys}", lambda keys=keys: session.key(keys)))
     if session.desktop.resize_modifier:
         routes.append(("a resizing drag", lambda: resize_drag(session, main)))
+    answered = len(geometry_answers(session)) if session.desktop.wayland else 0
     for name, route in routes:
         route()
         session.wait_still(session.screen_image, what=f"the screen at rest after {name}")
         session.check(main.window.size() == size, f"after {name} the window keeps its size {size}, not {main.window.size()}")
         session.check(main.client() == resting, f"after {name} the picture is unchanged")
+        if session.desktop.wayland:
+            answers = geometry_answers(session)
+            check_answers(session, name, answers[answered:], answers[0]["set"][-1])
+            answered = len(answers)
     # A full redraw after the routes, where a maximised window would have met its end on Wayland.
     session.key("F2")
     main.wait_deal(4, templates, "F2 deals after the maximise routes")
+
+
+def geometry_answers(session, title=MAIN_TITLE):
+    """The game's answer to each configure of its titled window, from its protocol log: the size the
+    compositor asked, the window geometries the game set before the next configure, and whether it
+    asked meanwhile to leave a maximised or full-screen state."""
+    log = wayland_log.messages(session.app_log_path)
+    toplevel = next(id for id, titled in toplevel_titles(log).items() if titled == title)
+    surface = next(
+        m.id for m in log
+        if m.sent and m.name == "get_toplevel" and wayland_log.objects(m) == [("xdg_toplevel", toplevel)]
+    )
+    answers = []
+    for m in log:
+        numbers = [int(n) for n in m.arguments.split(",") if n.strip().lstrip("-").isdigit()]
+        if not m.sent and m.interface == "xdg_toplevel" and m.id == toplevel and m.name == "configure":
+            answers.append({"asked": tuple(numbers[:2]), "set": [], "released": False})
+        elif answers and m.sent and m.interface == "xdg_surface" and m.id == surface and m.name == "set_window_geometry":
+            answers[-1]["set"].append(tuple(numbers[2:]))
+        elif answers and m.sent and m.interface == "xdg_toplevel" and m.id == toplevel and m.name.startswith("unset_"):
+            answers[-1]["released"] = True
+    return answers
+
+
+def check_answers(session, name, answers, own):
+    """Each size the compositor asked is answered with the window's own, at once: within the reply
+    to that very configure. A compositor that has made the window maximised holds it to its size
+    until the window asks to leave that state, which the window does in the same reply; the
+    compositor's next configure then gives the window its own size back."""
+    for answer in answers:
+        if answer["asked"] in ((0, 0), own):
+            continue
+        kept = answer["set"] and answer["set"][-1] == own
+        session.check(kept or answer["released"], f"after {name} the game answers {answer['asked']} with its own size {own} at once, not {answer['set']}")
+    last = next((answer["set"][-1] for answer in reversed(answers) if answer["set"]), own)
+    session.check(last == own, f"after {name} the game's window geometry is its own {own}, not {last}")
 
 
 def resize_drag(session, main):
@@ -151,10 +205,13 @@ def test(binary, desktop="xvfb"):
         templates = main.learn(4, main.still_client("the first picture"))
         check_frame(session, main.window)
         check_maximize_routes(session, main, templates)
+        draws_title_bars = session.desktop.wayland and not session.desktop.server_frames
+        active = session.wait_still(main.window.caption_ink, what="the main window's caption") if draws_title_bars else None
 
         session.key("F2")
         box = main.box()
         check_owned(session, main, box)
+        check_caption(session, main, active, BOX_TITLE)
         check_minimised(session, main, box)
         if session.desktop.x_windows or session.desktop.server_frames:
             # A question is answered with its buttons only, whatever the frame offers.
@@ -163,20 +220,25 @@ def test(binary, desktop="xvfb"):
             session.check(box.is_viewable(), "a close request from the frame leaves the question open")
         box.key("Return")
         session.wait_gone(BOX_TITLE)
+        check_caption(session, main, active)
 
         # Keys reach the main window again without a click after each window closes.
         session.key("F1")
         help_window = session.find_window(HELP_TITLE)
         check_owned(session, main, help_window)
+        check_caption(session, main, active, HELP_TITLE)
         help_window.request_close()
         session.wait_gone(HELP_TITLE)
+        check_caption(session, main, active)
 
         main.open_menu(HELP_MENU)
         session.key("Down", "Down", "Return")
         about = session.find_window(ABOUT_TITLE)
         check_owned(session, main, about)
+        check_caption(session, main, active, ABOUT_TITLE)
         about.key("Return")
         session.wait_gone(ABOUT_TITLE)
+        check_caption(session, main, active)
 
         session.key("F1")
         session.find_window(HELP_TITLE).key("Return")

@@ -10,12 +10,17 @@ import re
 import subprocess
 import sys
 import tempfile
+from collections import namedtuple
 
 from checks import APP_ID, COMMAND_SECONDS, DOC_DIR, GAMES_DIR, ICON_SIZES, MAN_PAGE, check, output_of, run_checks
 from check_install import players_path
 from harness import Session
 from velmo_ui import MainWindow, check_layout
 
+# The package overrides lintian's check of the metainfo, which fails it for want of a homepage,
+# wherever lintian has that check (check_install checks that the homepage is all that is wanting).
+LINTIAN_OVERRIDES = "./usr/share/lintian/overrides/velmo"
+APPSTREAM_TAG = "appstream-metadata-validation-failed"
 # Qt loads this at run time, so the package's dependencies must name whichever package ships it.
 XCB_PLUGIN = "qt6/plugins/platforms/libqxcb.so"
 BINARY = f"./usr/{GAMES_DIR}/velmo"
@@ -28,11 +33,21 @@ EXPECTED_FILES = [
     f"./usr/{MAN_PAGE}",
     *(f"./usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES),
 ]
-# What hardening-check must find in the packaged program. Control-flow protection is left out:
-# Debian 12's C library start files carry no such mark, so no program linked on it can have one.
+# What hardening-check must find in the packaged program.
 HARDENED = ("Position Independent Executable", "Stack protected", "Fortify Source functions",
             "Read-only relocations", "Immediate binding")
 STACK_CLASH = "Stack clash protection"
+# The control-flow protection of each processor that has one, as hardening-check names it (a
+# hardening-check that knows it reports it on every processor), the mark it looks for in the
+# program's notes, the compiler's option and hardening-check's option to do without it.
+ControlFlow = namedtuple("ControlFlow", "name mark option skip")
+CONTROL_FLOW = {
+    "x86_64": ControlFlow("Control flow integrity", "x86 feature: IBT, SHSTK", "-fcf-protection", "--nocfprotection"),
+    "aarch64": ControlFlow("Branch Protection", "AArch64 feature: BTI, PAC", "-mbranch-protection=standard", "--nobranchprotection"),
+}
+# The C library's start files, linked into every program: the linker marks the program as
+# protected only if they are marked too, and Debian 12's and 13's on amd64 are not.
+START_FILES = ("Scrt1.o", "crti.o", "crtn.o")
 
 
 def depended_on(depends):
@@ -65,10 +80,15 @@ def check_control(deb, version):
     check(needed <= depends, f"Depends names {sorted(needed - depends)} too: {sorted(depends)}")
 
 
+def lintian_knows(tag):
+    return subprocess.run(["lintian-explain-tags", tag], capture_output=True, timeout=COMMAND_SECONDS).returncode == 0
+
+
 def check_files(deb):
     listing = output_of("dpkg-deb", "--contents", deb).splitlines()
     files = [line.split()[-1] for line in listing if line.startswith("-")]
-    check(sorted(files) == sorted(EXPECTED_FILES), f"the package holds just {sorted(EXPECTED_FILES)}, not {sorted(files)}")
+    expected = EXPECTED_FILES + ([LINTIAN_OVERRIDES] if lintian_knows(APPSTREAM_TAG) else [])
+    check(sorted(files) == sorted(expected), f"the package holds just {sorted(expected)}, not {sorted(files)}")
     modes = {line.split()[-1]: line.split()[0] for line in listing if line.startswith("-")}
     check(modes[BINARY] == "-rwxr-xr-x", f"the program is executable: {modes[BINARY]}")
     check(all(mode == "-rw-r--r--" for path, mode in modes.items() if "/share/" in path), f"data files are 644: {modes}")
@@ -82,12 +102,20 @@ def check_lintian(deb):
     check(done.returncode == 0 and not tags, f"lintian reports nothing, not (status {done.returncode}):\n{done.stdout}{done.stderr}")
 
 
-def check_hardening(packaged, built):
-    done = subprocess.run(["hardening-check", "--nocfprotection", packaged], capture_output=True, text=True, timeout=COMMAND_SECONDS)
-    report = dict(line.strip().split(": ", 1) for line in done.stdout.splitlines()[1:])
+def hardening_report(packaged, *skips):
+    done = subprocess.run(["hardening-check", *skips, packaged], capture_output=True, text=True, timeout=COMMAND_SECONDS)
+    return dict(line.strip().split(": ", 1) for line in done.stdout.splitlines()[1:]), done
+
+
+def start_files_marked(compiler, mark):
+    paths = [output_of(compiler, f"-print-file-name={name}").strip() for name in START_FILES]
+    return all(mark in output_of("readelf", "--notes", path) for path in paths)
+
+
+def check_hardening(packaged, built, compiler):
+    report, done = hardening_report(packaged)
     for name in HARDENED:
         check(report.get(name, "").startswith("yes"), f"hardening-check finds {name}:\n{done.stdout}")
-    check(done.returncode == 0, f"hardening-check passes the program:\n{done.stdout}")
     # hardening-check sees the stack-clash probes only in a function whose frame passes a page,
     # and the game has none; the compiler's record of its options in the built program tells.
     check(not report.get(STACK_CLASH, "no").startswith("no"), f"hardening-check finds no unprobed stack:\n{done.stdout}")
@@ -96,6 +124,20 @@ def check_hardening(packaged, built):
     check(ours, f"{built} records how its units were compiled")
     unprotected = [line for line in ours if "-fstack-clash-protection" not in line]
     check(not unprotected, f"every unit is compiled with -fstack-clash-protection, not:\n{unprotected[:3]}")
+
+    processor = os.uname().machine
+    check(processor in CONTROL_FLOW, f"the tests know the control-flow protection of {processor}")
+    protection = CONTROL_FLOW[processor]
+    unprotected = [line for line in ours if protection.option not in line]
+    check(not unprotected, f"every unit is compiled with {protection.option}, not:\n{unprotected[:3]}")
+    given = start_files_marked(compiler, protection.mark)
+    found = report.get(protection.name, "no").startswith("yes")
+    check(found == given, f"hardening-check finds {protection.name} just when the C library's start files {START_FILES} carry"
+                          f" {protection.mark!r}, which they {'do' if given else 'do not'}:\n{done.stdout}")
+    # What this machine cannot give: the other processors' protections, and its own while the start files lack it.
+    skips = [flow.skip for flow in CONTROL_FLOW.values() if flow.name in report and not (flow == protection and given)]
+    _, done = hardening_report(packaged, *skips)
+    check(done.returncode == 0, f"hardening-check {' '.join(skips)} passes the program:\n{done.stdout}")
 
 
 def dpkg_in(root, *arguments):
@@ -138,9 +180,9 @@ def check_install_and_remove(deb, root):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION BUILT_BINARY")
-    cpack, build, version, built = sys.argv[1:]
+    if len(sys.argv) != 6:
+        sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION BUILT_BINARY COMPILER")
+    cpack, build, version, built, compiler = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-deb-") as out:
 
         def checks():
@@ -152,7 +194,7 @@ def main():
             check_lintian(debs[0])
             unpacked = os.path.join(out, "unpacked")
             output_of("dpkg-deb", "--extract", debs[0], unpacked)
-            check_hardening(os.path.join(unpacked, BINARY), built)
+            check_hardening(os.path.join(unpacked, BINARY), built, compiler)
             check_install_and_remove(debs[0], os.path.join(out, "root"))
 
         run_checks(checks)

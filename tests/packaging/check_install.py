@@ -5,6 +5,7 @@
 import configparser
 import gzip
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -20,6 +21,14 @@ PIXEL_ART_SIZE = 32
 COPYRIGHT_FORMAT = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 # What Debian's login sets PATH to for players.
 LOGIN_DEFS = "/etc/login.defs"
+# What each series of appstream says of the metainfo that the game cannot mend, as (severity, tag,
+# hint). 1.0 wants a homepage, which the project has none of, and is the first to know the
+# <developer> element; 0.16 takes that element for an unknown tag. Pedantic remarks are left out.
+APPSTREAM_UNMENDABLE = {
+    "0.16": {("info", "unknown-tag", "developer")},
+    "1.0": {("warning", "url-homepage-missing", "")},
+}
+APPSTREAM_SEVERITIES = {"E": "error", "W": "warning", "I": "info", "P": "pedantic"}
 
 
 def png_rgba(path):
@@ -127,14 +136,36 @@ def check_no_web_address(path):
     check(not addresses, f"{os.path.basename(path)} names no web address, which the project has none of: {addresses}")
 
 
+def appstream_unmendable():
+    said = output_of("appstreamcli", "--version")
+    series = re.search(r"AppStream version: (\d+\.\d+)", said)
+    check(series and series[1] in APPSTREAM_UNMENDABLE, f"the tests know what this appstream says of the metainfo: {said}")
+    return APPSTREAM_UNMENDABLE[series[1]]
+
+
+def appstream_issues(*command):
+    """The issues, less the pedantic ones, that an appstreamcli validation reports, with its status."""
+    done = subprocess.run(command, capture_output=True, text=True, timeout=COMMAND_SECONDS)
+    check("Validation" in done.stdout, f"{' '.join(command)} validates:\n{done.stdout}{done.stderr}")
+    issues = set()
+    for line in done.stdout.splitlines():
+        issue = re.match(r"\s*([EWIP]): [^:]+:[^:]+: (\S+) ?(.*)$", line)
+        if issue and issue[1] != "P":
+            issues.add((APPSTREAM_SEVERITIES[issue[1]], issue[2], issue[3].strip()))
+    return issues, done
+
+
 def check_metainfo(prefix, version):
     path = os.path.join(prefix, "share", "metainfo", f"{APP_ID}.metainfo.xml")
     check(os.path.isfile(path), f"the metainfo {path} is installed")
+    unmendable = appstream_unmendable()
     # The tree check also finds the desktop entry that the launchable names.
-    output_of("appstreamcli", "validate-tree", "--no-net", "--strict", prefix)
-    report = output_of("appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", path)
-    faults = [line for line in report.splitlines() if line[:2] in ("E:", "W:")]
-    check(not faults, f"appstreamcli validate --pedantic reports no error and no warning, not:\n{report}")
+    issues, done = appstream_issues("appstreamcli", "validate-tree", "--no-net", "--strict", "--no-color", prefix)
+    check(issues == unmendable, f"appstreamcli validate-tree --strict reports just {sorted(unmendable)}, not:\n{done.stdout}")
+    issues, done = appstream_issues("appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", path)
+    faults = {issue for issue in issues if issue[0] in ("error", "warning")}
+    expected = {issue for issue in unmendable if issue[0] in ("error", "warning")}
+    check(faults == expected, f"appstreamcli validate --pedantic reports no error and no warning but {sorted(expected)}, not:\n{done.stdout}")
     check_no_web_address(path)
     check_no_web_address(os.path.join(prefix, "share", "applications", f"{APP_ID}.desktop"))
 
@@ -149,6 +180,8 @@ def check_metainfo(prefix, version):
     for tag, value in fields.items():
         check(root.findtext(tag) == value, f"<{tag}> is {value!r}, not {root.findtext(tag)!r}")
     check(root.find("launchable").get("type") == "desktop-id", "the launchable is a desktop id")
+    developer = root.find("developer")
+    check(developer is not None and developer.findtext("name") == "Velmo developers", "the developer is named, as the copyright names them")
     check(root.find("content_rating").get("type") == "oars-1.1", "an OARS 1.1 content rating")
 
     for tag in ("summary", "p"):

@@ -26,6 +26,8 @@ private slots:
     void eachFamilyFindsItsFace();
     void renderingIsTheSystems_data();
     void renderingIsTheSystems();
+    void renderingFollowsTheSettingsFolder_data();
+    void renderingFollowsTheSettingsFolder();
     void aPlayersConfigurationIsKept();
 
 private:
@@ -147,6 +149,31 @@ void TestFontSet::renderingIsTheSystems() {
     const Pattern theirs = Rendering(system_, file);
     QVERIFY(ours && theirs);
     QCOMPARE(Setting(ours.get(), name.constData()), Setting(theirs.get(), name.constData()));
+}
+
+// A conf.d of the test's own, whose names no fixed list of fontconfig's files would know: a
+// rendering setting is taken by its number alone, and an entry fontconfig would not read as one,
+// past the rendering numbers or not ending in ".conf", is left out.
+void TestFontSet::renderingFollowsTheSettingsFolder_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("10-sub-pixel-none.conf") << FC_RGBA << QString::number(FC_RGBA_NONE);
+    QTest::newRow("11-lcdfilter-none.conf") << FC_LCD_FILTER << QString::number(FC_LCD_NONE);
+    QTest::newRow("19-autohint.conf") << FC_AUTOHINT << "true";
+    QTest::newRow("20-unhinted.conf, not read") << FC_HINTING << "true";
+    QTest::newRow("10-unhinted.conf.dpkg-old, not read") << FC_HINTING << "true";
+}
+
+void TestFontSet::renderingFollowsTheSettingsFolder() {
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    const QString folder = QFINDTESTDATA("font-settings");
+    QVERIFY(!folder.isEmpty());
+    FcConfig* const config = velmo_platform::CreateTheGamesFaceSet(folder.toStdString());
+    QVERIFY(config);
+    const Pattern rendering = Rendering(config, Folder + "DejaVuSans.ttf");
+    FcConfigDestroy(config);
+    QCOMPARE(Setting(rendering.get(), setting.toLatin1().constData()), value);
 }
 
 void TestFontSet::aPlayersConfigurationIsKept() {

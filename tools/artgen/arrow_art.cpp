@@ -43,14 +43,23 @@ QImage DrawLeftArrow() {
     return Quantize(picture, LevelPalette());
 }
 
+// Qt 6.9 renamed mirroring to flipping and deprecated the old name.
+QImage Flipped(const QImage& picture, Qt::Orientations across) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    return picture.flipped(across);
+#else
+    return picture.mirrored(across.testFlag(Qt::Horizontal), across.testFlag(Qt::Vertical));
+#endif
+}
+
 } // namespace
 
 ArrowSet MakeArrows() {
     ArrowSet arrows;
     arrows.Left = DrawLeftArrow();
-    arrows.Right = arrows.Left.mirrored(true, false);
+    arrows.Right = Flipped(arrows.Left, Qt::Horizontal);
     arrows.Up = arrows.Left.transformed(QTransform().rotate(90));
-    arrows.Down = arrows.Up.mirrored(false, true);
+    arrows.Down = Flipped(arrows.Up, Qt::Vertical);
     return arrows;
 }
 
