@@ -157,7 +157,8 @@ bool TForm::InsertChild(TFormPart& child) {
 void TForm::Loaded() {
     FontChanged();
     if (!menuName_.empty()) {
-        auto* menu = findChild<TMainMenu*>(QString::fromStdString(menuName_));
+        auto* menu =
+            dynamic_cast<TMainMenu*>(findChild<QObject*>(QString::fromStdString(menuName_)));
         if (!menu) {
             throw FormValueError("нет меню " + menuName_);
         }
