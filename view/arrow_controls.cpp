@@ -33,9 +33,6 @@ void HideBoardCursor() {
 }
 
 void TurnLine(ArrowKind kind, std::int32_t line) {
-    if (GameActive == 0 || !BoardDrawable()) {
-        return;
-    }
     switch (kind) {
     case ArrowKind::RowLeft:
         RotateRowLeft(line);
@@ -58,7 +55,7 @@ void TurnLine(ArrowKind kind, std::int32_t line) {
 }
 
 void EndGameIfSolved() {
-    if (GameActive != 0 && IsSolved()) {
+    if (IsSolved()) {
         GameActive = 0;
         Application->MessageBox("Головоломка разгадана успешно !", "Velmo", MB_OK);
     }

@@ -15,8 +15,8 @@ void HideBoardCursor();
 void PressBoard(std::int32_t X, std::int32_t Y);
 
 // Turns the line of that arrow in the model, redraws it and tells of the change, as a press on
-// the arrow does; only during a game, with the sprites complete.
+// the arrow does. Only during a game on a drawable board (BoardDrawable), as its callers see to.
 void TurnLine(ArrowKind kind, std::int32_t line);
 
-// A solved board ends the game and says so in a box; during a game only.
+// During a game, as its callers see to: a solved board ends it and says so in a box.
 void EndGameIfSolved();

@@ -51,8 +51,9 @@ bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
         return false;
     }
     const BoardCursor before = Cursor;
+    // A board that cannot be drawn is not played, as a press on it is not.
     const std::optional<LineTurn> turn =
-        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0);
+        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0 && BoardDrawable());
     const bool moved = before.Column != Cursor.Column || before.Row != Cursor.Row;
     if (turn) {
         // The turned line holds both cells the cursor leaves and enters.
