@@ -23,7 +23,7 @@ bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {
     return true;
 }
 
-void TLabel::FontChanged() {
-    TControl::FontChanged();
+void TLabel::showEvent(QShowEvent* event) {
     resize(sizeHint());
+    QLabel::showEvent(event);
 }

@@ -13,5 +13,6 @@ public:
     bool SetProperty(const TFormProperty& property, QObject& form) override;
 
 protected:
-    void FontChanged() override;
+    // Sized to its text as it shows: measuring loads its font, which a window never shown need not.
+    void showEvent(QShowEvent* event) override;
 };

@@ -17,11 +17,10 @@ TMemo::TMemo(QWidget* parent)
 bool TMemo::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Lines.Strings") {
-        QStringList lines;
+        lines_.clear();
         for (const std::string& line : AsStrings(property)) {
-            lines << QString::fromStdString(line);
+            lines_ << QString::fromStdString(line);
         }
-        setPlainText(lines.join(QLatin1Char('\n')));
     } else if (key == "ReadOnly") {
         setReadOnly(AsBool(property));
     } else if (key == "WordWrap") {
@@ -34,6 +33,13 @@ bool TMemo::SetProperty(const TFormProperty& property, QObject& form) {
         return TControl::SetProperty(property, form);
     }
     return true;
+}
+
+void TMemo::showEvent(QShowEvent* event) {
+    if (document()->isEmpty()) {
+        setPlainText(lines_.join(QLatin1Char('\n')));
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 // Qt's read-only editor goes to the first and the last line with Home and End; a read-only text

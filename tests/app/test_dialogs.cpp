@@ -122,7 +122,7 @@ void TestDialogs::dialogsAreMadeHiddenAtStart() {
     };
     QVERIFY(!widgetsOutsideMainWindow().isEmpty());
     QCOMPARE(AboutPart<TLabel>("Label1")->text(), QStringLiteral("Velmo"));
-    QVERIFY(!HelpForm->Memo->toPlainText().isEmpty());
+    QVERIFY(!HelpForm->Memo->Lines().isEmpty());
     QCOMPARE(HelpForm->OK->ModalResult, mrOk);
     QVERIFY(!AboutPart<TButton>("Button1")->isVisible());
     QCOMPARE(AboutForm->findChildren<QLabel*>().size(), 14);
@@ -167,7 +167,7 @@ void TestDialogs::helpTextHeadingsAndRules() {
     QFETCH(QString, heading);
     QFETCH(int, hyphens);
 
-    const QStringList lines = HelpForm->Memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList& lines = HelpForm->Memo->Lines();
     QCOMPARE(lines.size(), 40);
     const int at = lines.indexOf(Spaces(6) + heading);
     QVERIFY2(at >= 0, qPrintable(heading));
@@ -180,10 +180,15 @@ void TestDialogs::helpTextHeadingsAndRules() {
 }
 
 void TestDialogs::helpTextParagraphs() {
-    // The memo shows the stored lines as they are.
-    const QStringList lines = HelpForm->Memo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList& lines = HelpForm->Memo->Lines();
     QCOMPARE(lines.size(), 40);
     QCOMPARE(lines.last(), QStringLiteral("      Linux с Qt 6.4 и выше (X11 или Wayland)"));
+    // The memo shows the stored lines as they are.
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        QCOMPARE(HelpForm->Memo->toPlainText(), lines.join(QLatin1Char('\n')));
+    });
+    OpenFromMainWindow("help");
+    QCOMPARE(TakeShownBoxes().size(), 1);
 
     int paragraphs = 0;
     for (int i = 0; i < lines.size(); ++i) {
