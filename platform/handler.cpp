@@ -6,7 +6,8 @@
 #include "platform/application.h"
 #include "platform/form_values.h"
 
-#include <QMetaObject>
+#include <QMetaMethod>
+#include <QObject>
 
 THandler::THandler(QObject& form, const TFormProperty& property, const char* parameters) {
     const std::string name = AsIdentifier(property);

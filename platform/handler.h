@@ -2,8 +2,7 @@
 // A form's event handler as its form resource names it: one of the form class's slots.
 #pragma once
 
-#include <QMetaMethod>
-
+class QObject;
 struct TFormProperty;
 
 class THandler {
