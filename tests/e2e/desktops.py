@@ -787,6 +787,10 @@ class KWin(NestedCompositor):
                 with open(self.log, encoding="utf-8", errors="replace") as log:
                     log.seek(start)
                     for line in log:
+                        # A line KWin is still writing holds part of the list: it is read whole
+                        # at the next look.
+                        if not line.endswith("\n"):
+                            break
                         dumped = KWIN_DUMPED.match(line.strip())
                         if dumped:
                             return [json.loads(dumped.group(1))]
