@@ -18,7 +18,6 @@ namespace {
 
 TForm* Window = nullptr;
 TImage* Picture = nullptr;
-const BoardDescription Description;
 
 // The layout as last worked out, and what for.
 struct Layout {
@@ -26,26 +25,34 @@ struct Layout {
     unsigned SpriteChanges = 0;
     const TForm* Window = nullptr;
     // None while the sprite set is incomplete.
-    std::optional<BoardGeometry> Geometry;
-    std::vector<ArrowHitBox> HitBoxes;
+    std::optional<BoardLayout> Drawn;
 };
 
 const Layout& CurrentLayout() {
     static Layout layout;
     if (layout.BoardSize != BoardSize || layout.SpriteChanges != Sprites.Changes ||
         layout.Window != Window) {
-        layout = Layout{BoardSize, Sprites.Changes, Window, std::nullopt, {}};
+        layout = Layout{BoardSize, Sprites.Changes, Window, std::nullopt};
         if (Window && SpritesComplete()) {
             const SpriteSizes sizes{Sprites.Button->Width(), Sprites.Button->Height(),
                                     Sprites.Left->Width(),   Sprites.Left->Height(),
                                     Sprites.Up->Width(),     Sprites.Up->Height()};
-            layout.Geometry.emplace(sizes, BoardSize, Window->ClientWidth(),
-                                    Window->ClientHeight());
-            layout.HitBoxes = layout.Geometry->HitBoxes();
+            const BoardGeometry geometry(sizes, BoardSize, Window->ClientWidth(),
+                                         Window->ClientHeight());
+            layout.Drawn = BoardLayout{geometry, geometry.HitBoxes()};
         }
     }
     return layout;
 }
+
+// A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
+// than failing again at every paint.
+const BoardLayout* DrawnLayout() {
+    const Layout& layout = CurrentLayout();
+    return Picture && layout.Drawn ? &*layout.Drawn : nullptr;
+}
+
+const BoardDescription Description{DrawnLayout};
 
 TCanvas& Canvas() {
     return *Picture->Canvas();
@@ -63,18 +70,16 @@ void AttachBoardView(TForm& window, TImage& picture) {
     DescribePicture(picture, Description);
 }
 
-// A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
-// than failing again at every paint.
 bool BoardDrawable() {
-    return Picture && CurrentLayout().Geometry;
+    return DrawnLayout() != nullptr;
 }
 
 const BoardGeometry& CurrentGeometry() {
-    return *CurrentLayout().Geometry;
+    return CurrentLayout().Drawn->Geometry;
 }
 
 const std::vector<ArrowHitBox>& CurrentHitBoxes() {
-    return CurrentLayout().HitBoxes;
+    return CurrentLayout().Drawn->HitBoxes;
 }
 
 PixelPoint BoardOrigin() {
