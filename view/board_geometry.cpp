@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The board's layout: the board centred in the client area, its arrows ArrowGap from it.
+// The board's layout: a 10-pixel gap between every arrow and the board.
 #include "view/board_geometry.h"
 
 #include "puzzle/board.h"
@@ -7,6 +7,7 @@
 #include <cstddef>
 
 namespace {
+constexpr std::int32_t ArrowGap = 10;
 // A press on the pixel just past an arrow's right or bottom edge still turns its line.
 constexpr std::int32_t HitBoxOverhang = 1;
 } // namespace

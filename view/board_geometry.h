@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-// The gap between every arrow and the board. The background picture leaves room for it.
-constexpr std::int32_t ArrowGap = 10;
-
 struct SpriteSizes {
     std::int32_t ButtonWidth, ButtonHeight; // "Button", the tile
     std::int32_t LeftWidth, LeftHeight;     // "Left", placing both row arrows
