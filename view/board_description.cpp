@@ -4,6 +4,8 @@
 
 #include "puzzle/board.h"
 #include "view/board_cursor.h"
+#include "view/board_view.h"
+#include "view/sprites.h"
 
 #include <cstdio>
 
@@ -61,31 +63,23 @@ std::optional<TCellPlace> BoardDescription::FocusedCell() const {
 }
 
 TRect BoardDescription::CellBox(int row, int column) const {
-    const BoardLayout* layout = layout_();
-    if (!layout) {
+    if (!BoardDrawable())
         return {};
-    }
-    return layout->Geometry.CellBox(column, row);
+    return CurrentGeometry().CellBox(column, row);
 }
 
-// Arrows are only drawn on a board that can be drawn.
-const std::vector<ArrowHitBox>& BoardDescription::Arrows() const {
-    static const std::vector<ArrowHitBox> none;
-    const BoardLayout* layout = layout_();
-    return layout ? layout->HitBoxes : none;
-}
-
+// Arrows are only drawn with a complete sprite set.
 int BoardDescription::ButtonCount() const {
-    return static_cast<int>(Arrows().size());
+    return BoardDrawable() ? 4 * BoardSize : 0;
 }
 
 std::string BoardDescription::ButtonName(int button) const {
-    const ArrowHitBox arrow = Arrows().at(static_cast<std::size_t>(button));
+    const ArrowHitBox arrow = CurrentHitBoxes().at(static_cast<std::size_t>(button));
     char name[64];
     std::snprintf(name, sizeof name, ArrowFormat(arrow.Kind), arrow.Line + 1);
     return name;
 }
 
 TRect BoardDescription::ButtonBox(int button) const {
-    return Arrows().at(static_cast<std::size_t>(button)).Sprite;
+    return CurrentHitBoxes().at(static_cast<std::size_t>(button)).Sprite;
 }

@@ -57,9 +57,3 @@ private:
     SpriteSizes s_;
     std::int32_t n_, clientWidth_, clientHeight_, x0_, y0_;
 };
-
-// The layout the board is drawn with, its arrows' boxes worked out with it once.
-struct BoardLayout {
-    BoardGeometry Geometry;
-    std::vector<ArrowHitBox> HitBoxes;
-};

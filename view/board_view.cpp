@@ -18,6 +18,7 @@ namespace {
 
 TForm* Window = nullptr;
 TImage* Picture = nullptr;
+const BoardDescription Description;
 
 // The layout as last worked out, and what for.
 struct Layout {
@@ -25,34 +26,26 @@ struct Layout {
     unsigned SpriteChanges = 0;
     const TForm* Window = nullptr;
     // None while the sprite set is incomplete.
-    std::optional<BoardLayout> Drawn;
+    std::optional<BoardGeometry> Geometry;
+    std::vector<ArrowHitBox> HitBoxes;
 };
 
 const Layout& CurrentLayout() {
     static Layout layout;
     if (layout.BoardSize != BoardSize || layout.SpriteChanges != Sprites.Changes ||
         layout.Window != Window) {
-        layout = Layout{BoardSize, Sprites.Changes, Window, std::nullopt};
+        layout = Layout{BoardSize, Sprites.Changes, Window, std::nullopt, {}};
         if (Window && SpritesComplete()) {
             const SpriteSizes sizes{Sprites.Button->Width(), Sprites.Button->Height(),
                                     Sprites.Left->Width(),   Sprites.Left->Height(),
                                     Sprites.Up->Width(),     Sprites.Up->Height()};
-            const BoardGeometry geometry(sizes, BoardSize, Window->ClientWidth(),
-                                         Window->ClientHeight());
-            layout.Drawn = BoardLayout{geometry, geometry.HitBoxes()};
+            layout.Geometry.emplace(sizes, BoardSize, Window->ClientWidth(),
+                                    Window->ClientHeight());
+            layout.HitBoxes = layout.Geometry->HitBoxes();
         }
     }
     return layout;
 }
-
-// A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
-// than failing again at every paint.
-const BoardLayout* DrawnLayout() {
-    const Layout& layout = CurrentLayout();
-    return Picture && layout.Drawn ? &*layout.Drawn : nullptr;
-}
-
-const BoardDescription Description{DrawnLayout};
 
 TCanvas& Canvas() {
     return *Picture->Canvas();
@@ -70,16 +63,18 @@ void AttachBoardView(TForm& window, TImage& picture) {
     DescribePicture(picture, Description);
 }
 
+// A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
+// than failing again at every paint.
 bool BoardDrawable() {
-    return DrawnLayout() != nullptr;
+    return Picture && CurrentLayout().Geometry;
 }
 
 const BoardGeometry& CurrentGeometry() {
-    return CurrentLayout().Drawn->Geometry;
+    return *CurrentLayout().Geometry;
 }
 
 const std::vector<ArrowHitBox>& CurrentHitBoxes() {
-    return CurrentLayout().Drawn->HitBoxes;
+    return CurrentLayout().HitBoxes;
 }
 
 PixelPoint BoardOrigin() {
