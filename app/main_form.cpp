@@ -15,19 +15,16 @@
 #include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
-#include <cmath>
-#include <cstdint>
-
 TMainForm* MainForm = nullptr;
 
 // The client area is the background picture's size, which tools/artgen makes to hold a board
 // of MaxBoardSize with its arrows: 420 x 420.
-void TMainForm::FormCreate() {
-    if (ClientHeight() != Image->Picture().height()) {
-        SetClientHeight(Image->Picture().height());
+void TMainForm::FormCreate(TObject*) {
+    if (ClientHeight() != Image->PictureHeight()) {
+        SetClientHeight(Image->PictureHeight());
     }
-    if (ClientWidth() != Image->Picture().width()) {
-        SetClientWidth(Image->Picture().width());
+    if (ClientWidth() != Image->PictureWidth()) {
+        SetClientWidth(Image->PictureWidth());
     }
     AttachBoardView(*this, *Image);
     LoadSprites();
@@ -35,38 +32,36 @@ void TMainForm::FormCreate() {
     GameActive = 0;
 }
 
-void TMainForm::FormShow() {
+void TMainForm::FormShow(TObject*) {
     DrawBoard();
 }
 
-void TMainForm::FormActivate() {
+void TMainForm::FormActivate(TObject*) {
     DrawBoard();
 }
 
-void TMainForm::FormPaint() {
+void TMainForm::FormPaint(TObject*) {
     DrawBoard();
 }
 
-void TMainForm::FormClose() {
+void TMainForm::FormClose(TObject*, TCloseAction&) {
     ReleaseSprites();
 }
 
-void TMainForm::FormKeyDown(QKeyEvent* event) {
-    if (PressBoardKey(event->key(), event->modifiers())) {
-        event->accept();
+void TMainForm::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
+    if (PressBoardKey(Key, Shift)) {
+        Key = 0;
     }
 }
 
-// Any button. The point's pixel is the one it falls in, also between pixels on a scaled screen.
-void TMainForm::ImageMouseDown(QMouseEvent* event) {
+void TMainForm::ImageMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
     HideBoardCursor();
-    PressBoard(static_cast<std::int32_t>(std::floor(event->position().x())),
-               static_cast<std::int32_t>(std::floor(event->position().y())));
+    PressBoard(X, Y);
 }
 
 void TMainForm::HideHints() {
-    Label1->setVisible(false);
-    Label2->setVisible(false);
+    Label1->SetVisible(false);
+    Label2->SetVisible(false);
 }
 
 bool TMainForm::MayDropGame() {
@@ -75,7 +70,7 @@ bool TMainForm::MayDropGame() {
                                    MB_YESNO) != IDNO;
 }
 
-void TMainForm::NewGameClick() {
+void TMainForm::NewGameClick(TObject*) {
     HideHints();
     if (!MayDropGame()) {
         return;
@@ -98,14 +93,14 @@ void TMainForm::ShowOrderedBoard(int size) {
     DrawBoard();
 }
 
-void TMainForm::ExitGameClick() {
+void TMainForm::ExitGameClick(TObject*) {
     Application->Terminate();
 }
 
-void TMainForm::HelpGameClick() {
+void TMainForm::HelpGameClick(TObject*) {
     HelpForm->ShowModal();
 }
 
-void TMainForm::AboutGameClick() {
+void TMainForm::AboutGameClick(TObject*) {
     AboutForm->ShowModal();
 }

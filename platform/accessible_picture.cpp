@@ -3,11 +3,12 @@
 // row by row, then its buttons. Only made once an assistive technology asks.
 #include "platform/accessible_picture.h"
 
+#include "platform/dispatch.h"
 #include "platform/image.h"
+#include "platform/picture_widget.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <map>
@@ -17,14 +18,19 @@ namespace velmo_platform {
 
 namespace {
 
-std::map<const QWidget*, const TPictureDescription*>& Descriptions() {
-    static std::map<const QWidget*, const TPictureDescription*> descriptions;
+struct Described {
+    TImage* image;
+    const TPictureDescription* description;
+};
+
+std::map<const QWidget*, Described>& Descriptions() {
+    static std::map<const QWidget*, Described> descriptions;
     return descriptions;
 }
 
-const TPictureDescription* DescribedAs(const QWidget* widget) {
+const Described* DescribedAs(const QWidget* widget) {
     const auto found = Descriptions().find(widget);
-    return found == Descriptions().end() ? nullptr : found->second;
+    return found == Descriptions().end() ? nullptr : &found->second;
 }
 
 QRect ToQRect(const TRect& box) {
@@ -39,12 +45,13 @@ void PressAt(QWidget* widget, QPoint at) {
         widget,
         [widget, at] {
             const QWidget* modal = QApplication::activeModalWidget();
-            if ((modal && modal != widget->window()) || !DescribedAs(widget)) {
+            const Described* described = DescribedAs(widget);
+            if ((modal && modal != widget->window()) || !described ||
+                !described->image->OnMouseDown) {
                 return;
             }
-            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &press);
+            TImage* image = described->image;
+            Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
         },
         Qt::QueuedConnection);
 }
@@ -131,14 +138,18 @@ private:
 
 class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit PictureAccessible(TImage* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {
+    explicit PictureAccessible(PictureWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic) {
         shown_ = Current();
         parts_.resize(static_cast<std::size_t>(shown_.PartCount()));
     }
 
     ~PictureAccessible() override { DropParts(false); }
 
-    const TPictureDescription* Description() const { return DescribedAs(widget()); }
+    const TPictureDescription* Description() const {
+        const Described* described = DescribedAs(widget());
+        return described ? described->description : nullptr;
+    }
     // A box of the picture on the screen.
     QRect OnScreen(const TRect& box) const {
         const QRect local = ToQRect(box);
@@ -408,15 +419,18 @@ void PictureAccessible::Refresh() {
 } // namespace
 
 QAccessibleInterface* PictureAccessibleFor(QObject* object) {
-    auto* picture = dynamic_cast<TImage*>(object);
+    auto* picture = dynamic_cast<PictureWidget*>(object);
     return picture ? new PictureAccessible(picture) : nullptr;
 }
 
 } // namespace velmo_platform
 
 void DescribePicture(TImage& picture, const TPictureDescription& description) {
-    QWidget* widget = &picture;
-    const bool first = velmo_platform::Descriptions().insert_or_assign(widget, &description).second;
+    QWidget* widget = picture.Widget();
+    const bool first =
+        velmo_platform::Descriptions()
+            .insert_or_assign(widget, velmo_platform::Described{&picture, &description})
+            .second;
     if (first) {
         QObject::connect(widget, &QObject::destroyed,
                          [widget] { velmo_platform::Descriptions().erase(widget); });
@@ -430,7 +444,7 @@ velmo_platform::PictureAccessible* ListenedPicture(TImage& picture) {
     if (!QAccessible::isActive()) {
         return nullptr;
     }
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture.Widget());
     return accessible && accessible->tableInterface()
                ? static_cast<velmo_platform::PictureAccessible*>(accessible->tableInterface())
                : nullptr;

@@ -4,14 +4,21 @@
 
 #include "platform/control.h"
 
-#include <QPushButton>
+#include <string>
 
-class TButton : public QPushButton, public TControl {
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget* parent);
+    explicit TButton(TComponent* Owner);
 
     TModalResult ModalResult = mrNone;
-    THandler OnClick;
+    TNotifyEvent OnClick;
+    void Click();
 
-    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+
+protected:
+    QWidget* CreateWidget() override;
+
+private:
+    std::string caption_;
 };

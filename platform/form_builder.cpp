@@ -4,7 +4,6 @@
 
 #include "platform/button.h"
 #include "platform/exception.h"
-#include "platform/form.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/image.h"
@@ -13,21 +12,16 @@
 #include "platform/menu.h"
 #include "platform/panel.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
-// Makes the part inside `parent`, or null where a part of its class cannot go.
-using Factory = TFormPart* (*)(QObject* parent);
+using Factory = std::function<TComponent*(TComponent* owner)>;
 
-template <class Control> TFormPart* Create(QObject* parent) {
-    auto* container = qobject_cast<QWidget*>(parent);
-    return container ? new Control(container) : nullptr;
-}
-
-template <> TFormPart* Create<TMenuItem>(QObject* parent) {
-    return new TMenuItem(parent);
+template <class Component> TComponent* Create(TComponent* owner) {
+    return new Component(owner);
 }
 
 const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
@@ -42,17 +36,18 @@ const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
 
 class Builder {
 public:
-    Builder(TForm& form, const std::string& file) : form_(form), file_(file) {}
+    Builder(TComponent& form, const THandlerTable& handlers, const std::string& file)
+        : form_(form), handlers_(handlers), file_(file) {}
 
     void Build(const std::string& className, const TFormObject& root) {
         if (root.className != className) {
             Fail(root.line, "ожидалась форма класса " + className + ", а не " + root.className);
         }
-        form_.setObjectName(QString::fromStdString(root.name));
+        form_.Name = root.name;
         ApplyProperties(form_, root);
         BuildChildren(form_, root);
         for (const auto& [component, line] : created_) {
-            RunAtLine(line, [part = component] { part->Loaded(); });
+            RunAtLine(line, [component = component] { component->Loaded(); });
         }
         RunAtLine(root.line, [this] { form_.Loaded(); });
     }
@@ -75,10 +70,10 @@ private:
         }
     }
 
-    void ApplyProperties(TFormPart& part, const TFormObject& object) {
+    void ApplyProperties(TComponent& component, const TFormObject& object) {
         for (const TFormProperty& property : object.properties) {
             RunAtLine(property.line, [&] {
-                if (!part.SetProperty(property, form_)) {
+                if (!component.SetProperty(property, handlers_)) {
                     throw FormValueError("у класса " + object.className + " нет свойства " +
                                          property.name);
                 }
@@ -86,34 +81,29 @@ private:
         }
     }
 
-    void BuildChildren(TFormPart& parent, const TFormObject& object) {
+    void BuildChildren(TComponent& parent, const TFormObject& object) {
         for (const TFormObject& child : object.children) {
             auto factory = ComponentClasses().find(child.className);
             if (factory == ComponentClasses().end()) {
                 Fail(child.line, "неизвестный класс компонента " + child.className);
             }
-            const QString name = QString::fromStdString(child.name);
-            if (name.isEmpty() || form_.findChild<QObject*>(name)) {
+            if (child.name.empty() || form_.FindComponent(child.name)) {
                 Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
             }
-            TFormPart* part =
-                parent.ChildParent() ? factory->second(parent.ChildParent()) : nullptr;
-            if (!part) {
+            TComponent* component = factory->second(&form_);
+            component->Name = child.name;
+            created_.emplace_back(component, child.line);
+            InheritFont(parent, *component);
+            ApplyProperties(*component, child);
+            if (!parent.InsertChild(component)) {
                 Fail(child.line, object.className + " не может содержать " + child.className);
             }
-            dynamic_cast<QObject&>(*part).setObjectName(name);
-            created_.emplace_back(part, child.line);
-            InheritFont(parent, *part);
-            ApplyProperties(*part, child);
-            if (!parent.InsertChild(*part)) {
-                Fail(child.line, object.className + " не может содержать " + child.className);
-            }
-            BuildChildren(*part, child);
+            BuildChildren(*component, child);
         }
     }
 
     // A control starts with its container's font; its own Font settings then change that.
-    static void InheritFont(const TFormPart& parent, TFormPart& child) {
+    static void InheritFont(const TComponent& parent, TComponent& child) {
         const auto* container = dynamic_cast<const TControl*>(&parent);
         auto* control = dynamic_cast<TControl*>(&child);
         if (container && control) {
@@ -121,14 +111,15 @@ private:
         }
     }
 
-    TForm& form_;
+    TComponent& form_;
+    const THandlerTable& handlers_;
     const std::string& file_;
-    std::vector<std::pair<TFormPart*, int>> created_;
+    std::vector<std::pair<TComponent*, int>> created_;
 };
 
 } // namespace
 
-void BuildForm(TForm& form, const std::string& className, const std::string& file,
-               const TFormObject& root) {
-    Builder(form, file).Build(className, root);
+void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
+               const std::string& file, const TFormObject& root) {
+    Builder(form, handlers, file).Build(className, root);
 }

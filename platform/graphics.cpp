@@ -17,7 +17,8 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     pixels_ = DecodeBitmapFile(origin, bytes);
 }
 
-TCanvas::TCanvas(QImage& target, TCanvasChanges* changes) : target_(target), changes_(changes) {}
+TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)
+    : target_(target), changed_(std::move(changed)) {}
 
 namespace {
 
@@ -53,12 +54,6 @@ QRect ToQRect(const TRect& rect) {
 
 } // namespace
 
-void TCanvas::Report(const QRect& touched) const {
-    if (changes_) {
-        changes_->Changed(touched);
-    }
-}
-
 void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Pixels();
     const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
@@ -77,7 +72,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
         for (int row = 0; row < area.height(); ++row, from += fromStride, to += toStride) {
             DrawBitsRow(from, fromLeft, width, reinterpret_cast<QRgb*>(to), CopyMode, colours);
         }
-        Report(area);
+        changed_(area);
         return;
     }
     from += fromLeft * qsizetype(sizeof(QRgb));
@@ -92,7 +87,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
             std::memcpy(to, from, static_cast<size_t>(width) * sizeof(QRgb));
         }
     }
-    Report(area);
+    changed_(area);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -105,7 +100,7 @@ void TCanvas::FillRect(const TRect& rect) {
         auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
         std::fill(row, row + area.width(), pixel);
     }
-    Report(area);
+    changed_(area);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
@@ -129,5 +124,5 @@ void TCanvas::FrameRect(const TRect& rect) {
         }
     }
     // One report for the four sides: each is a repaint to ask for.
-    Report(area);
+    changed_(area);
 }

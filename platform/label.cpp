@@ -4,26 +4,36 @@
 
 #include "platform/form_values.h"
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QLabel&>(*this)) {
-    setTextFormat(Qt::PlainText);
-    setContentsMargins(0, 0, 0, 0);
-    setIndent(0);
+#include <QLabel>
+
+TLabel::TLabel(TComponent* Owner) : TControl(Owner) {}
+
+QWidget* TLabel::CreateWidget() {
+    label_ = new QLabel;
+    label_->setTextFormat(Qt::PlainText);
+    label_->setContentsMargins(0, 0, 0, 0);
+    label_->setIndent(0);
+    label_->setText(QString::fromStdString(caption_));
+    if (color_) {
+        SetBackgroundColor(*label_, *color_);
+        label_->setAutoFillBackground(true);
+    }
+    return label_;
 }
 
-bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {
+bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
     const std::string& key = property.name;
     if (key == "Caption") {
-        setText(QString::fromStdString(AsString(property)));
+        caption_ = AsString(property);
     } else if (key == "Color") {
-        SetBackgroundColor(*this, AsColor(property));
-        setAutoFillBackground(true);
+        color_ = AsColor(property);
     } else {
-        return TControl::SetProperty(property, form);
+        return TControl::SetProperty(property, handlers);
     }
     return true;
 }
 
-void TLabel::showEvent(QShowEvent* event) {
-    resize(sizeHint());
-    QLabel::showEvent(event);
+void TLabel::FontChanged() {
+    TControl::FontChanged();
+    label_->resize(label_->sizeHint());
 }

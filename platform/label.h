@@ -4,15 +4,24 @@
 
 #include "platform/control.h"
 
-#include <QLabel>
+#include <optional>
+#include <string>
 
-class TLabel : public QLabel, public TControl {
+class QLabel;
+
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(TComponent* Owner);
 
-    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    std::string Caption() const { return caption_; }
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
 
 protected:
-    // Sized to its text as it shows: measuring loads its font, which a window never shown need not.
-    void showEvent(QShowEvent* event) override;
+    QWidget* CreateWidget() override;
+    void FontChanged() override;
+
+private:
+    QLabel* label_ = nullptr;
+    std::string caption_;
+    std::optional<TColor> color_;
 };

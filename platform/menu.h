@@ -2,42 +2,59 @@
 // The main menu of a form and its items, with their function-key shortcuts.
 #pragma once
 
-#include "platform/form_part.h"
-#include "platform/handler.h"
+#include "platform/component.h"
 
-#include <QAction>
-#include <QMenuBar>
+#include <string>
+#include <vector>
 
-// An item of the menu, or a list of items when others are nested in it. Its ShortCut in the
-// form file, a virtual-key number plus modifier bits, becomes the action's QKeySequence.
-class TMenuItem : public QAction, public TFormPart {
+class QAction;
+class QMenuBar;
+class QWidget;
+
+// Key codes as form resources write shortcuts: a virtual-key code plus modifier bits.
+using TShortCut = int;
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+
+class TMenuItem : public TComponent {
 public:
-    explicit TMenuItem(QObject* parent);
+    explicit TMenuItem(TComponent* Owner);
     ~TMenuItem() override;
 
-    THandler OnClick;
+    std::string Caption() const { return caption_; }
+    TShortCut ShortCut() const { return shortCut_; }
+    TNotifyEvent OnClick;
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    // Runs the item as a click on it would.
+    void Click();
 
-    bool SetProperty(const TFormProperty& property, QObject& form) override;
-    QObject* ChildParent() override { return this; }
-    bool InsertChild(TFormPart& child) override;
-};
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool InsertChild(TComponent* child) override;
+    void Loaded() override;
 
-// The menu bar inside the window, even on desktops with a global menu: the layout counts on it.
-// The keyboard's way into it: Alt alone or F10 selects its first caption, the arrow keys move,
-// Enter opens and chooses, Escape leaves.
-class TMainMenu : public QMenuBar, public TFormPart {
-public:
-    explicit TMainMenu(QWidget* parent);
-
-    bool SetProperty(const TFormProperty& property, QObject& form) override;
-    QObject* ChildParent() override { return this; }
-    bool InsertChild(TFormPart& child) override;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+    QAction* Action() const { return action_; }
 
 private:
-    void PressAltAlone();
+    QAction* action_;
+    std::string caption_;
+    TShortCut shortCut_ = 0;
+    std::vector<TMenuItem*> items_;
+};
+
+class TMainMenu : public TComponent {
+public:
+    explicit TMainMenu(TComponent* Owner);
+    ~TMainMenu() override;
+
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    bool InsertChild(TComponent* child) override;
+
+    QWidget* MenuBar() const;
+    // Every item's action, so that the window can hold the shortcuts of closed menus too.
+    std::vector<QAction*> AllActions() const;
+
+private:
+    QMenuBar* menuBar_;
+    std::vector<TMenuItem*> items_;
 };

@@ -4,10 +4,17 @@
 
 #include "platform/control.h"
 
-#include <QFrame>
-
-class TPanel : public QFrame, public TControl {
+class TPanel : public TControl {
 public:
-    explicit TPanel(QWidget* parent);
-    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    explicit TPanel(TComponent* Owner);
+    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+
+protected:
+    QWidget* CreateWidget() override;
+
+private:
+    enum Bevel { bvNone, bvLowered, bvRaised };
+
+    Bevel bevelOuter_ = bvRaised;
+    int bevelWidth_ = 1;
 };

@@ -4,7 +4,7 @@
 
 #include "puzzle/board.h"
 #include "view/board_cursor.h"
-#include "view/board_view.h"
+#include "view/board_place.h"
 #include "view/sprites.h"
 
 #include <cstdio>
@@ -63,23 +63,23 @@ std::optional<TCellPlace> BoardDescription::FocusedCell() const {
 }
 
 TRect BoardDescription::CellBox(int row, int column) const {
-    if (!BoardDrawable())
+    if (!SpritesComplete())
         return {};
     return CurrentGeometry().CellBox(column, row);
 }
 
 // Arrows are only drawn with a complete sprite set.
 int BoardDescription::ButtonCount() const {
-    return BoardDrawable() ? 4 * BoardSize : 0;
+    return SpritesComplete() ? 4 * BoardSize : 0;
 }
 
 std::string BoardDescription::ButtonName(int button) const {
-    const ArrowHitBox arrow = CurrentHitBoxes().at(static_cast<std::size_t>(button));
+    const ArrowHitBox arrow = CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button));
     char name[64];
     std::snprintf(name, sizeof name, ArrowFormat(arrow.Kind), arrow.Line + 1);
     return name;
 }
 
 TRect BoardDescription::ButtonBox(int button) const {
-    return CurrentHitBoxes().at(static_cast<std::size_t>(button)).Sprite;
+    return CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button)).Sprite;
 }

@@ -18,6 +18,15 @@ BoardGeometry::BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize,
       x0_((clientWidth - s_.ButtonWidth * boardSize) / 2),
       y0_((clientHeight - s_.ButtonHeight * boardSize) / 2) {}
 
+PixelPoint BoardGeometry::Cell(std::int32_t column, std::int32_t row) const {
+    return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
+}
+
+TRect BoardGeometry::CellBox(std::int32_t column, std::int32_t row) const {
+    const PixelPoint cell = Cell(column, row);
+    return {cell.X, cell.Y, cell.X + s_.ButtonWidth, cell.Y + s_.ButtonHeight};
+}
+
 PixelPoint BoardGeometry::LeftArrow(std::int32_t row) const {
     return {x0_ - (s_.LeftWidth + ArrowGap),
             y0_ + row * s_.ButtonHeight + (s_.ButtonHeight - s_.LeftHeight) / 2};

@@ -32,15 +32,9 @@ public:
     BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize, std::int32_t clientWidth,
                   std::int32_t clientHeight);
 
-    // Here, not in the source file: each cell drawn asks.
-    PixelPoint Cell(std::int32_t column, std::int32_t row) const {
-        return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
-    }
+    PixelPoint Cell(std::int32_t column, std::int32_t row) const;
     // The tile's box of the cell: its right and bottom edges are the next cell's first pixels.
-    TRect CellBox(std::int32_t column, std::int32_t row) const {
-        const PixelPoint cell = Cell(column, row);
-        return {cell.X, cell.Y, cell.X + s_.ButtonWidth, cell.Y + s_.ButtonHeight};
-    }
+    TRect CellBox(std::int32_t column, std::int32_t row) const;
     PixelPoint LeftArrow(std::int32_t row) const;
     PixelPoint RightArrow(std::int32_t row) const;
     PixelPoint UpArrow(std::int32_t column) const;

@@ -11,15 +11,15 @@
 
 namespace {
 
-std::optional<CursorKey> CursorKeyOf(int key) {
+std::optional<CursorKey> CursorKeyOf(TKey key) {
     switch (key) {
-    case Qt::Key_Left:
+    case VK_LEFT:
         return CursorKey::Left;
-    case Qt::Key_Right:
+    case VK_RIGHT:
         return CursorKey::Right;
-    case Qt::Key_Up:
+    case VK_UP:
         return CursorKey::Up;
-    case Qt::Key_Down:
+    case VK_DOWN:
         return CursorKey::Down;
     default:
         return std::nullopt;
@@ -27,33 +27,30 @@ std::optional<CursorKey> CursorKeyOf(int key) {
 }
 
 // Alt and the other combinations stay the desktop's and the menus'.
-std::optional<CursorHold> CursorHoldOf(Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (held == Qt::NoModifier) {
+std::optional<CursorHold> CursorHoldOf(TShiftState shift) {
+    switch (shift & (ssShift | ssCtrl | ssAlt)) {
+    case 0:
         return CursorHold::Alone;
-    }
-    if (held == Qt::ControlModifier) {
+    case ssCtrl:
         return CursorHold::Ctrl;
-    }
-    if (held == Qt::ShiftModifier) {
+    case ssShift:
         return CursorHold::Shift;
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace
 
-bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
+bool PressBoardKey(TKey key, TShiftState shift) {
     const std::optional<CursorKey> cursorKey = CursorKeyOf(key);
-    const std::optional<CursorHold> hold = CursorHoldOf(modifiers);
+    const std::optional<CursorHold> hold = CursorHoldOf(shift);
     if (!cursorKey || !hold) {
         return false;
     }
     const BoardCursor before = Cursor;
-    // A board that cannot be drawn is not played, as a press on it is not.
     const std::optional<LineTurn> turn =
-        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0 && BoardDrawable());
+        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0);
     const bool moved = before.Column != Cursor.Column || before.Row != Cursor.Row;
     if (turn) {
         // The turned line holds both cells the cursor leaves and enters.
@@ -72,6 +69,15 @@ bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
         EndGameIfSolved();
     }
     return true;
+}
+
+void HideBoardCursor() {
+    if (!Cursor.Shown) {
+        return;
+    }
+    Cursor.Shown = false;
+    DrawCell(Cursor.Column, Cursor.Row);
+    BoardFocusChanged();
 }
 
 void ResetBoardCursor() {

@@ -4,4 +4,4 @@
 
 TAboutForm* AboutForm = nullptr;
 
-TAboutForm::TAboutForm() : TForm("TAboutForm") {}
+TAboutForm::TAboutForm(TComponent* Owner) : TForm(Owner, "TAboutForm") {}

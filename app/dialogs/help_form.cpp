@@ -7,7 +7,7 @@
 
 THelpForm* HelpForm = nullptr;
 
-THelpForm::THelpForm() : TForm("THelpForm") {
+THelpForm::THelpForm(TComponent* Owner) : TForm(Owner, "THelpForm") {
     Bind<THelpForm>({
         {"OK", &THelpForm::OK},
         {"Memo", &THelpForm::Memo},

@@ -12,7 +12,7 @@ public:
     TButton* OK = nullptr;
     TMemo* Memo = nullptr;
 
-    THelpForm();
+    explicit THelpForm(TComponent* Owner);
 };
 
 extern THelpForm* HelpForm;

@@ -5,7 +5,6 @@
 #include "platform/button.h"
 #include "platform/form.h"
 
-#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -15,21 +14,20 @@ namespace {
 
 // Reads the form resource named after `className`; the test's own forms/ hold them.
 class TProbeForm : public TForm {
-    Q_OBJECT
-
 public:
-    explicit TProbeForm(const std::string& className) : TForm(className) {
+    explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
         Bind<TProbeForm>({
             {"Button1", &TProbeForm::Button1},
+            {"Created", &TProbeForm::Created},
+            {"Pressed", &TProbeForm::Pressed},
         });
     }
 
     TButton* Button1 = nullptr;
     int created = 0;
 
-public slots:
-    void Created() { ++created; }
-    void Pressed(QMouseEvent*) {}
+    void Created(TObject*) { ++created; }
+    void Pressed(TObject*, TMouseButton, TShiftState, int, int) {}
 };
 
 } // namespace
@@ -47,12 +45,12 @@ void TestFormBuilding::goodFormBindsItsParts() {
     // Each broken resource below is this one with a single fault.
     TProbeForm form("TProbeGood");
     form.ReadFormResource();
-    QCOMPARE(form.windowTitle(), QString("Probe"));
+    QCOMPARE(form.Caption(), std::string("Probe"));
     QCOMPARE(form.ClientWidth(), 120);
     QVERIFY(form.Button1);
-    QCOMPARE(form.Button1->x(), 8);
+    QCOMPARE(form.Button1->Left(), 8);
     form.DoCreate();
-    form.Button1->click();
+    form.Button1->Click();
     QCOMPARE(form.created, 2);
 }
 

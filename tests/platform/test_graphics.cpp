@@ -14,19 +14,6 @@
 
 namespace {
 
-// The rectangles a canvas reported, in order.
-struct RecordedChanges : TCanvasChanges {
-    QList<QRect> Rects;
-    void Changed(const QRect& rect) override { Rects << rect; }
-    QRegion Region() const {
-        QRegion region;
-        for (const QRect& rect : Rects) {
-            region += rect;
-        }
-        return region;
-    }
-};
-
 void PutLe(QByteArray& bytes, int offset, quint32 value, int size) {
     for (int i = 0; i < size; ++i) {
         bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -153,8 +140,8 @@ void TestGraphics::drawCombinesByCopyMode() {
     QFETCH(QRgb, expected);
 
     QImage picture = Target(6, 5, destination);
-    RecordedChanges changed;
-    TCanvas canvas(picture, &changed);
+    QList<QRect> changed;
+    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
     canvas.CopyMode = static_cast<TCopyMode>(mode);
     canvas.Draw(2, 1, Solid(3, 2, source));
 
@@ -164,7 +151,7 @@ void TestGraphics::drawCombinesByCopyMode() {
             QCOMPARE(picture.pixel(x, y) & 0xFFFFFF, inside ? expected : destination);
         }
     }
-    QCOMPARE(changed.Rects, QList<QRect>{QRect(2, 1, 3, 2)});
+    QCOMPARE(changed, QList<QRect>{QRect(2, 1, 3, 2)});
 }
 
 void TestGraphics::drawClipsAtThePictureEdges_data() {
@@ -184,12 +171,12 @@ void TestGraphics::drawClipsAtThePictureEdges() {
     QFETCH(QRect, drawn);
 
     QImage picture = Target(8, 6, 0x000000);
-    RecordedChanges changed;
-    TCanvas canvas(picture, &changed);
+    QList<QRect> changed;
+    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
     canvas.Draw(at.x(), at.y(), Solid(4, 3, 0xFFFFFF));
 
     QCOMPARE(Touched(picture, 0x000000), drawn);
-    QCOMPARE(changed.Rects, drawn.isEmpty() ? QList<QRect>{} : QList<QRect>{drawn});
+    QCOMPARE(changed, drawn.isEmpty() ? QList<QRect>{} : QList<QRect>{drawn});
 }
 
 void TestGraphics::drawKeepsTheBitmapUpright() {
@@ -197,7 +184,7 @@ void TestGraphics::drawKeepsTheBitmapUpright() {
     const std::vector<QRgb> pixels = {0x010203, 0x040506, 0x070809, //
                                       0x0A0B0C, 0x0D0E0F, 0x101112};
     QImage picture = Target(3, 3, 0xFFFFFF);
-    TCanvas canvas(picture);
+    TCanvas canvas(picture, [](const QRect&) {});
     canvas.Draw(-1, 1, Bitmap(3, 2, pixels));
 
     QCOMPARE(picture.pixel(0, 1) & 0xFFFFFF, 0x040506u);
@@ -227,7 +214,7 @@ void TestGraphics::drawsTwoColourBitmapsBitByBit() {
     bitmap.LoadFromBytes("digit.bmp", std::string_view(bytes.constData(), bytes.size()));
     constexpr QRgb Background = 0x336699;
     QImage picture = Target(12, 2, Background);
-    TCanvas canvas(picture);
+    TCanvas canvas(picture, [](const QRect&) {});
     canvas.CopyMode = static_cast<TCopyMode>(mode);
     canvas.Draw(x, 0, bitmap);
 
@@ -307,7 +294,7 @@ void TestGraphics::fillRectLeavesRightAndBottomEdges() {
     QFETCH(QRect, filled);
 
     QImage picture = Target(8, 6, 0x000000);
-    TCanvas canvas(picture);
+    TCanvas canvas(picture, [](const QRect&) {});
     canvas.Brush.Color = clWhite;
     canvas.FillRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
 
@@ -330,7 +317,7 @@ void TestGraphics::fillRectUsesTheBrushColour() {
     QFETCH(QRgb, pixel);
 
     QImage picture = Target(4, 4, 0x808080);
-    TCanvas canvas(picture);
+    TCanvas canvas(picture, [](const QRect&) {});
     canvas.Brush.Color = brush;
     canvas.FillRect({0, 0, 4, 4});
 
@@ -361,8 +348,8 @@ void TestGraphics::frameRectDrawsTheInsideBorder() {
     QFETCH(QRect, inner);
 
     QImage picture = Target(8, 6, 0x000000);
-    RecordedChanges reported;
-    TCanvas canvas(picture, &reported);
+    QRegion reported;
+    TCanvas canvas(picture, [&reported](const QRect& changed) { reported += changed; });
     canvas.Brush.Color = clWhite;
     canvas.FrameRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
 
@@ -374,7 +361,7 @@ void TestGraphics::frameRectDrawsTheInsideBorder() {
                      qPrintable(QString("at (%1, %2)").arg(x).arg(y)));
         }
     }
-    QVERIFY(reported.Region().contains(border.boundingRect()) || border.isEmpty());
+    QVERIFY(reported.contains(border.boundingRect()) || border.isEmpty());
 }
 
 void TestGraphics::resourceNamesIgnoreCase_data() {

@@ -4,11 +4,12 @@
 
 #include "app/main_form.h"
 #include "platform/image.h"
+#include "platform/picture_widget.h"
 
 QWidget* BoardWidget() {
-    return MainForm->Image;
+    return MainForm->Image->Widget();
 }
 
 QImage BoardPicture() {
-    return MainForm->Image->Picture().copy();
+    return static_cast<velmo_platform::PictureWidget*>(BoardWidget())->Picture().copy();
 }
