@@ -116,7 +116,9 @@ def check_maximize_routes(session, main, templates):
         session.check(main.window.size() == size, f"after {name} the window keeps its size {size}, not {main.window.size()}")
         session.check(main.client() == resting, f"after {name} the picture is unchanged")
         if session.desktop.wayland:
-            answers = geometry_answers(session)
+            answers = session.wait_until(
+                lambda: replied(geometry_answers(session), answered), 5, f"the game's reply to each configure after {name}"
+            )
             check_answers(session, name, answers[answered:], answers[0]["set"][-1])
             answered = len(answers)
     # A full redraw after the routes, where a maximised window would have met its end on Wayland.
@@ -144,6 +146,14 @@ def geometry_answers(session, title=MAIN_TITLE):
         elif answers and m.sent and m.interface == "xdg_toplevel" and m.id == toplevel and m.name.startswith("unset_"):
             answers[-1]["released"] = True
     return answers
+
+
+def replied(answers, answered):
+    """The answers, once the game has replied to every configure since the first answered ones
+    that asks a size of its own: a busy game may still be on the last when the screen is at rest."""
+    own = answers[0]["set"][-1] if answers and answers[0]["set"] else None
+    waiting = [a for a in answers[answered:] if a["asked"] not in ((0, 0), own) and not (a["set"] or a["released"])]
+    return None if waiting else answers
 
 
 def check_answers(session, name, answers, own):
