@@ -16,6 +16,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 from harness import Failure, Session, mapped_files  # noqa: E402
+import wayland_log  # noqa: E402
 from velmo_ui import CLIENT, MAIN_TITLE, MainWindow, arrow_rect, check_layout, origin  # noqa: E402
 from Xlib import XK, X, error  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
@@ -321,9 +322,6 @@ FONT_GROWTH = {"start": 0.005, "dirty": 300}
 # Rows at the top of a Wayland surface left out of its picture: the title bars the game and Qt draw
 # (about 20 and 30 rows) and the top of Sixteen's shadow and header bar.
 TITLE_BAND = 40
-# libwayland's trace: "[milliseconds.microseconds]  -> wl_surface@ID.request(", on the wall clock,
-# in microseconds modulo 2^32; libwayland 1.23 names the queue after the time and writes "#ID".
-TRACED = re.compile(r"^\[\s*(\d+)\.(\d{3})\]\s+(?:\{[^}]*\}\s+)?-> wl_surface[@#](\d+)\.(attach|commit)\(")
 
 
 def bus_call(address, destination, path, method, *arguments):
@@ -400,18 +398,14 @@ def last_commit_before(session, seen):
     """Seconds from exec to the last buffer the program committed before its picture was seen, from
     its own protocol trace."""
     attached, commits = set(), []
-    with open(session.app_log_path, errors="replace") as log:
-        for line in log:
-            traced = TRACED.match(line)
-            if not traced:
-                continue
-            when = int(traced.group(1)) * 1000 + int(traced.group(2))
-            surface = traced.group(3)
-            if traced.group(4) == "attach":
-                attached.add(surface)
-            elif surface in attached:
-                attached.discard(surface)
-                commits.append((when - wall_microseconds(session.started_wall)) % 2**32)
+    for message in wayland_log.messages(session.app_log_path):
+        if not message.sent or message.interface != "wl_surface":
+            continue
+        if message.name == "attach":
+            attached.add(message.id)
+        elif message.name == "commit" and message.id in attached:
+            attached.discard(message.id)
+            commits.append((message.when - wall_microseconds(session.started_wall)) % 2**32)
     limit = (wall_microseconds(seen) - wall_microseconds(session.started_wall)) % 2**32
     before = [when for when in commits if when <= limit]
     if not before:

@@ -8,13 +8,14 @@ import re
 from collections import namedtuple
 
 MESSAGE = re.compile(
-    r"^\[\s*\d+\.\d+\]\s+(?:\{[^}]*\}\s+)?(?P<discarded>discarded )?(?P<sent>-> )?"
+    r"^\[\s*(?P<milliseconds>\d+)\.(?P<microseconds>\d{3})\]\s+(?:\{[^}]*\}\s+)?(?P<discarded>discarded )?(?P<sent>-> )?"
     r"(?P<interface>\w+)[@#](?P<id>\d+)\.(?P<name>\w+)\((?P<arguments>.*)\)$"
 )
 OBJECT = re.compile(r"(?:new id )?(\w+)[@#](\d+)")
 TEXT = re.compile(r'^"(.*)"$')
 
-Message = namedtuple("Message", "sent interface id name arguments")
+# `when` is the time stamp as libwayland writes it: the wall clock in microseconds, modulo 2^32.
+Message = namedtuple("Message", "sent interface id name arguments when")
 
 
 def messages(path):
@@ -28,6 +29,7 @@ def messages(path):
                     Message(
                         message.group("sent") is not None, message.group("interface"), int(message.group("id")),
                         message.group("name"), message.group("arguments"),
+                        int(message.group("milliseconds")) * 1000 + int(message.group("microseconds")),
                     )
                 )
     return found
