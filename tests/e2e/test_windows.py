@@ -149,8 +149,9 @@ def geometry_answers(session, title=MAIN_TITLE):
 
 
 def replied(answers, answered):
-    """The answers, once the game has replied to every configure since the first answered ones
-    that asks a size of its own: a busy game may still be on the last when the screen is at rest."""
+    """The answers, once the game has replied to every configure after the first `answered` that
+    asks a size other than its own: a busy game may still be on the last when the screen is at
+    rest."""
     own = answers[0]["set"][-1] if answers and answers[0]["set"] else None
     waiting = [a for a in answers[answered:] if a["asked"] not in ((0, 0), own) and not (a["set"] or a["released"])]
     return None if waiting else answers
