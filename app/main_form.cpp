@@ -15,16 +15,19 @@
 #include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
+#include <cmath>
+#include <cstdint>
+
 TMainForm* MainForm = nullptr;
 
 // The client area is the background picture's size, which tools/artgen makes to hold a board
 // of MaxBoardSize with its arrows: 420 x 420.
-void TMainForm::FormCreate(TObject*) {
-    if (ClientHeight() != Image->PictureHeight()) {
-        SetClientHeight(Image->PictureHeight());
+void TMainForm::FormCreate() {
+    if (ClientHeight() != Image->Picture().height()) {
+        SetClientHeight(Image->Picture().height());
     }
-    if (ClientWidth() != Image->PictureWidth()) {
-        SetClientWidth(Image->PictureWidth());
+    if (ClientWidth() != Image->Picture().width()) {
+        SetClientWidth(Image->Picture().width());
     }
     AttachBoardView(*this, *Image);
     LoadSprites();
@@ -32,36 +35,38 @@ void TMainForm::FormCreate(TObject*) {
     GameActive = 0;
 }
 
-void TMainForm::FormShow(TObject*) {
+void TMainForm::FormShow() {
     DrawBoard();
 }
 
-void TMainForm::FormActivate(TObject*) {
+void TMainForm::FormActivate() {
     DrawBoard();
 }
 
-void TMainForm::FormPaint(TObject*) {
+void TMainForm::FormPaint() {
     DrawBoard();
 }
 
-void TMainForm::FormClose(TObject*, TCloseAction&) {
+void TMainForm::FormClose() {
     ReleaseSprites();
 }
 
-void TMainForm::FormKeyDown(TObject*, TKey& Key, TShiftState Shift) {
-    if (PressBoardKey(Key, Shift)) {
-        Key = 0;
+void TMainForm::FormKeyDown(QKeyEvent* event) {
+    if (PressBoardKey(event->key(), event->modifiers())) {
+        event->accept();
     }
 }
 
-void TMainForm::ImageMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+// Any button. The point's pixel is the one it falls in, also between pixels on a scaled screen.
+void TMainForm::ImageMouseDown(QMouseEvent* event) {
     HideBoardCursor();
-    PressBoard(X, Y);
+    PressBoard(static_cast<std::int32_t>(std::floor(event->position().x())),
+               static_cast<std::int32_t>(std::floor(event->position().y())));
 }
 
 void TMainForm::HideHints() {
-    Label1->SetVisible(false);
-    Label2->SetVisible(false);
+    Label1->setVisible(false);
+    Label2->setVisible(false);
 }
 
 bool TMainForm::MayDropGame() {
@@ -70,7 +75,7 @@ bool TMainForm::MayDropGame() {
                                    MB_YESNO) != IDNO;
 }
 
-void TMainForm::NewGameClick(TObject*) {
+void TMainForm::NewGameClick() {
     HideHints();
     if (!MayDropGame()) {
         return;
@@ -93,14 +98,14 @@ void TMainForm::ShowOrderedBoard(int size) {
     DrawBoard();
 }
 
-void TMainForm::ExitGameClick(TObject*) {
+void TMainForm::ExitGameClick() {
     Application->Terminate();
 }
 
-void TMainForm::HelpGameClick(TObject*) {
+void TMainForm::HelpGameClick() {
     HelpForm->ShowModal();
 }
 
-void TMainForm::AboutGameClick(TObject*) {
+void TMainForm::AboutGameClick() {
     AboutForm->ShowModal();
 }

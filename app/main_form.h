@@ -8,6 +8,8 @@
 #include "platform/menu.h"
 
 class TMainForm : public TForm {
+    Q_OBJECT
+
 public:
     TMainMenu* MainMenu = nullptr;
     TMenuItem* N1 = nullptr;
@@ -25,8 +27,8 @@ public:
     TLabel* Label1 = nullptr;
     TLabel* Label2 = nullptr;
 
-    // The form's one table: every component and handler that its form resource names.
-    explicit TMainForm(TComponent* Owner) : TForm(Owner, "TMainForm") {
+    // The form's one table: every component that its form resource names.
+    TMainForm() : TForm("TMainForm") {
         Bind<TMainForm>({
             {"MainMenu", &TMainForm::MainMenu},
             {"N1", &TMainForm::N1},
@@ -43,39 +45,26 @@ public:
             {"pole6", &TMainForm::pole6},
             {"Label1", &TMainForm::Label1},
             {"Label2", &TMainForm::Label2},
-            {"FormActivate", &TMainForm::FormActivate},
-            {"ExitGameClick", &TMainForm::ExitGameClick},
-            {"HelpGameClick", &TMainForm::HelpGameClick},
-            {"AboutGameClick", &TMainForm::AboutGameClick},
-            {"FormClose", &TMainForm::FormClose},
-            {"FormCreate", &TMainForm::FormCreate},
-            {"FormPaint", &TMainForm::FormPaint},
-            {"FormShow", &TMainForm::FormShow},
-            {"FormKeyDown", &TMainForm::FormKeyDown},
-            {"ImageMouseDown", &TMainForm::ImageMouseDown},
-            {"NewGameClick", &TMainForm::NewGameClick},
-            {"pole3Click", &TMainForm::pole3Click},
-            {"pole4Click", &TMainForm::pole4Click},
-            {"pole5Click", &TMainForm::pole5Click},
-            {"pole6Click", &TMainForm::pole6Click},
         });
     }
 
-    void FormActivate(TObject* Sender);
-    void ExitGameClick(TObject* Sender);
-    void HelpGameClick(TObject* Sender);
-    void AboutGameClick(TObject* Sender);
-    void FormClose(TObject* Sender, TCloseAction& Action);
-    void FormCreate(TObject* Sender);
-    void FormPaint(TObject* Sender);
-    void FormShow(TObject* Sender);
-    void FormKeyDown(TObject* Sender, TKey& Key, TShiftState Shift);
-    void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    void NewGameClick(TObject* Sender);
-    void pole3Click(TObject*) { ShowOrderedBoard(3); }
-    void pole4Click(TObject*) { ShowOrderedBoard(4); }
-    void pole5Click(TObject*) { ShowOrderedBoard(5); }
-    void pole6Click(TObject*) { ShowOrderedBoard(6); }
+    // The handlers that the form resource names.
+public slots:
+    void FormActivate();
+    void ExitGameClick();
+    void HelpGameClick();
+    void AboutGameClick();
+    void FormClose();
+    void FormCreate();
+    void FormPaint();
+    void FormShow();
+    void FormKeyDown(QKeyEvent* event);
+    void ImageMouseDown(QMouseEvent* event);
+    void NewGameClick();
+    void pole3Click() { ShowOrderedBoard(3); }
+    void pole4Click() { ShowOrderedBoard(4); }
+    void pole5Click() { ShowOrderedBoard(5); }
+    void pole6Click() { ShowOrderedBoard(6); }
 
 private:
     void HideHints();

@@ -29,27 +29,18 @@ BENCHMARK_CAPTURE(BM_ParseForm, TMainForm, "TMainForm")->Name("ParseFormText/TMa
 BENCHMARK_CAPTURE(BM_ParseForm, TAboutForm, "TAboutForm")->Name("ParseFormText/TAboutForm");
 BENCHMARK_CAPTURE(BM_ParseForm, THelpForm, "THelpForm")->Name("ParseFormText/THelpForm");
 
-// What CreateForm does before OnCreate: the components built from the resource; with
-// `widgets`, also the window and its widgets, as the first showing makes them. All of it is
+// What CreateForm does before OnCreate: the window and its widgets built from the resource,
 // destroyed again within the measure.
-template <class Form, bool widgets> void BM_ReadForm(benchmark::State& state) {
+template <class Form> void BM_ReadForm(benchmark::State& state) {
     for (auto _ : state) {
-        Form form(Application);
+        Form form;
         form.ReadFormResource();
-        if constexpr (widgets) {
-            form.CreateWidgets();
-        }
         benchmark::ClobberMemory();
     }
 }
 
-// Each window read without and with its widgets.
 template <class Form> bool RegisterReadForm(const std::string& className) {
-    benchmark::RegisterBenchmark(("ReadFormResource/" + className).c_str(),
-                                 BM_ReadForm<Form, false>)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ReadFormResource+CreateWidgets/" + className).c_str(),
-                                 BM_ReadForm<Form, true>)
+    benchmark::RegisterBenchmark(("ReadFormResource/" + className).c_str(), BM_ReadForm<Form>)
         ->Unit(benchmark::kMicrosecond);
     return true;
 }

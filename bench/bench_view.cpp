@@ -3,7 +3,6 @@
 // pixels it changes.
 #include "app/main_form.h"
 #include "platform/image.h"
-#include "platform/picture_widget.h"
 #include "puzzle/board.h"
 #include "view/arrow_controls.h"
 #include "view/board_cursor.h"
@@ -29,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 using Rects = std::vector<QRect>;
 
 QImage& Picture() {
-    return static_cast<velmo_platform::PictureWidget*>(MainForm->Image->Widget())->Picture();
+    return MainForm->Image->Picture();
 }
 
 QRect CellRect(std::int32_t column, std::int32_t row) {
@@ -223,9 +222,9 @@ BENCHMARK(BM_TurnAndRepaint)->Name("PressBoard+repaint")->ArgName("N")->Arg(4)->
 void BM_KeyTurnAndRedraw(benchmark::State& state, Line line) {
     StartUnsolvableGame(static_cast<std::int32_t>(state.range(0)));
     Cursor = BoardCursor{0, 0, true};
-    const TKey key = line == Line::Row ? VK_LEFT : VK_UP;
+    const int key = line == Line::Row ? Qt::Key_Left : Qt::Key_Up;
     const Rects rects = line == Line::Row ? RowRects(0) : ColumnRects(0);
-    AgainstFloor(state, [&](size_t) { PressBoardKey(key, ssShift); }, {rects});
+    AgainstFloor(state, [&](size_t) { PressBoardKey(key, Qt::ShiftModifier); }, {rects});
     if (IsSolved()) {
         state.SkipWithError("the board was solved during the run");
     }
@@ -249,7 +248,7 @@ void BM_KeyTurnAndRepaint(benchmark::State& state) {
     Cursor = BoardCursor{0, 0, true};
     AgainstFloor(state,
                  [&](size_t) {
-                     PressBoardKey(VK_LEFT, ssShift);
+                     PressBoardKey(Qt::Key_Left, Qt::ShiftModifier);
                      QCoreApplication::processEvents();
                  },
                  {RowRects(0)});

@@ -3,7 +3,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/accessible_picture.h"
-#include "platform/form_window.h"
+#include "platform/form.h"
 
 #include <QAccessibleWidget>
 #include <QDBusConnection>
@@ -29,7 +29,7 @@ public:
 };
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<FormWindow*>(object)) {
+    if (auto* window = dynamic_cast<TForm*>(object)) {
         return new AccessibleFormWindow(window);
     }
     return PictureAccessibleFor(object);

@@ -3,12 +3,11 @@
 // row by row, then its buttons. Only made once an assistive technology asks.
 #include "platform/accessible_picture.h"
 
-#include "platform/dispatch.h"
 #include "platform/image.h"
-#include "platform/picture_widget.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <map>
@@ -18,19 +17,14 @@ namespace velmo_platform {
 
 namespace {
 
-struct Described {
-    TImage* image;
-    const TPictureDescription* description;
-};
-
-std::map<const QWidget*, Described>& Descriptions() {
-    static std::map<const QWidget*, Described> descriptions;
+std::map<const QWidget*, const TPictureDescription*>& Descriptions() {
+    static std::map<const QWidget*, const TPictureDescription*> descriptions;
     return descriptions;
 }
 
-const Described* DescribedAs(const QWidget* widget) {
+const TPictureDescription* DescribedAs(const QWidget* widget) {
     const auto found = Descriptions().find(widget);
-    return found == Descriptions().end() ? nullptr : &found->second;
+    return found == Descriptions().end() ? nullptr : found->second;
 }
 
 QRect ToQRect(const TRect& box) {
@@ -45,13 +39,12 @@ void PressAt(QWidget* widget, QPoint at) {
         widget,
         [widget, at] {
             const QWidget* modal = QApplication::activeModalWidget();
-            const Described* described = DescribedAs(widget);
-            if ((modal && modal != widget->window()) || !described ||
-                !described->image->OnMouseDown) {
+            if ((modal && modal != widget->window()) || !DescribedAs(widget)) {
                 return;
             }
-            TImage* image = described->image;
-            Dispatch([&] { image->OnMouseDown(image, mbLeft, ssLeft, at.x(), at.y()); });
+            QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &press);
         },
         Qt::QueuedConnection);
 }
@@ -138,18 +131,14 @@ private:
 
 class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit PictureAccessible(PictureWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Graphic) {
+    explicit PictureAccessible(TImage* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {
         shown_ = Current();
         parts_.resize(static_cast<std::size_t>(shown_.PartCount()));
     }
 
     ~PictureAccessible() override { DropParts(false); }
 
-    const TPictureDescription* Description() const {
-        const Described* described = DescribedAs(widget());
-        return described ? described->description : nullptr;
-    }
+    const TPictureDescription* Description() const { return DescribedAs(widget()); }
     // A box of the picture on the screen.
     QRect OnScreen(const TRect& box) const {
         const QRect local = ToQRect(box);
@@ -419,18 +408,15 @@ void PictureAccessible::Refresh() {
 } // namespace
 
 QAccessibleInterface* PictureAccessibleFor(QObject* object) {
-    auto* picture = dynamic_cast<PictureWidget*>(object);
+    auto* picture = dynamic_cast<TImage*>(object);
     return picture ? new PictureAccessible(picture) : nullptr;
 }
 
 } // namespace velmo_platform
 
 void DescribePicture(TImage& picture, const TPictureDescription& description) {
-    QWidget* widget = picture.Widget();
-    const bool first =
-        velmo_platform::Descriptions()
-            .insert_or_assign(widget, velmo_platform::Described{&picture, &description})
-            .second;
+    QWidget* widget = &picture;
+    const bool first = velmo_platform::Descriptions().insert_or_assign(widget, &description).second;
     if (first) {
         QObject::connect(widget, &QObject::destroyed,
                          [widget] { velmo_platform::Descriptions().erase(widget); });
@@ -444,7 +430,7 @@ velmo_platform::PictureAccessible* ListenedPicture(TImage& picture) {
     if (!QAccessible::isActive()) {
         return nullptr;
     }
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture.Widget());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
     return accessible && accessible->tableInterface()
                ? static_cast<velmo_platform::PictureAccessible*>(accessible->tableInterface())
                : nullptr;

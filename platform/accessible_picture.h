@@ -3,7 +3,7 @@
 // named cells, and named buttons drawn around it that are pressed as the mouse presses them.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/rect.h"
 
 #include <optional>
 #include <string>

@@ -3,11 +3,8 @@
 #include "platform/application.h"
 
 #include "platform/accessibility.h"
-#include "platform/dispatch.h"
 #include "platform/font.h"
-#include "platform/form.h"
 #include "platform/icon.h"
-#include "platform/main_window.h"
 #include "platform/resources.h"
 #include "platform/scarcity.h"
 #include "platform/session.h"
@@ -23,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 TApplication* Application = nullptr;
 
@@ -39,11 +37,9 @@ std::string TitleFromProgramFile(const QString& path) {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), qt_(velmo_platform::StartToolkit(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) : qt_(velmo_platform::StartToolkit(argc, argv)) {
     title_ = TitleFromProgramFile(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
     Application = this;
-    SetErrorReporter([this](const Exception& error) { ShowException(&error); });
 }
 
 TApplication::~TApplication() {
@@ -51,9 +47,10 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ReleaseForms() {
-    DestroyComponents();
-    velmo_platform::SetMainWindow(nullptr, nullptr);
-    SetErrorReporter(nullptr);
+    mainForm_ = nullptr;
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
     Application = nullptr;
 }
 
@@ -90,15 +87,9 @@ void TApplication::Initialize() {
 }
 
 void TApplication::ReadAndCreate(TForm& form) {
-    const bool main = !mainForm_;
-    if (main) {
-        mainForm_ = &form;
-    }
     form.ReadFormResource();
-    if (main) {
-        // The main window is on screen from the start, so its widgets are made at once; the
-        // other forms make theirs when first shown.
-        velmo_platform::SetMainWindow(form.Widget(), [this] { Terminate(); });
+    if (forms_.size() == 1) {
+        mainForm_ = &form;
     }
     form.DoCreate();
 }
@@ -126,6 +117,17 @@ void TApplication::ShowException(const Exception* error) {
         text += '.';
     }
     MessageBox(text, title_, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleException() {
+    try {
+        throw;
+    } catch (const Exception& error) {
+        ShowException(&error);
+    } catch (const std::exception& error) {
+        const Exception shown(error.what());
+        ShowException(&shown);
+    }
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {

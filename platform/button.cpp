@@ -2,43 +2,31 @@
 // TButton over QPushButton: Enter or Space presses it while it has the focus.
 #include "platform/button.h"
 
-#include "platform/dispatch.h"
+#include "platform/form.h"
 #include "platform/form_values.h"
-#include "platform/handler_table.h"
 
-#include <QPushButton>
-
-TButton::TButton(TComponent* Owner) : TControl(Owner) {}
-
-QWidget* TButton::CreateWidget() {
-    auto* button = new QPushButton(QString::fromStdString(caption_));
+TButton::TButton(QWidget* parent)
+    : QPushButton(parent), TControl(static_cast<QPushButton&>(*this)) {
     // Outside a QDialog, Qt only lets Enter press a focused button that is auto-default.
-    button->setAutoDefault(true);
-    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
-    return button;
-}
-
-void TButton::Click() {
-    Dispatch([this] {
-        if (OnClick) {
-            OnClick(this);
-        }
-        if (TOwningForm* form = OwningForm(); form && ModalResult != mrNone) {
+    setAutoDefault(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        OnClick();
+        if (auto* form = dynamic_cast<TForm*>(window()); form && ModalResult != mrNone) {
             form->SetModalResult(ModalResult);
         }
     });
 }
 
-bool TButton::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TButton::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
-        caption_ = AsString(property);
+        setText(QString::fromStdString(AsString(property)));
     } else if (key == "ModalResult") {
         ModalResult = AsInt(property);
     } else if (key == "OnClick") {
-        OnClick = handlers.NotifyHandler(property);
+        OnClick = THandler(form, property, "()");
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

@@ -4,21 +4,14 @@
 
 #include "platform/control.h"
 
-#include <string>
+#include <QPushButton>
 
-class TButton : public TControl {
+class TButton : public QPushButton, public TControl {
 public:
-    explicit TButton(TComponent* Owner);
+    explicit TButton(QWidget* parent);
 
     TModalResult ModalResult = mrNone;
-    TNotifyEvent OnClick;
-    void Click();
+    THandler OnClick;
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
-
-protected:
-    QWidget* CreateWidget() override;
-
-private:
-    std::string caption_;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 };

@@ -1,126 +1,61 @@
 // SPDX-License-Identifier: MIT
-// Placement, visibility and font of the controls read from a form resource.
+// Placement and font of the controls read from a form file.
 #include "platform/control.h"
 
 #include "platform/form_values.h"
 
-#include <QWidget>
-
-TControl::TControl(TComponent* Owner) : TComponent(Owner) {}
-
-TControl::~TControl() {
-    delete widget_;
-}
-
-int TControl::Left() const {
-    return widget_ ? widget_->x() : bounds_.x();
-}
-int TControl::Top() const {
-    return widget_ ? widget_->y() : bounds_.y();
-}
-int TControl::Width() const {
-    return widget_ ? widget_->width() : bounds_.width();
-}
-int TControl::Height() const {
-    return widget_ ? widget_->height() : bounds_.height();
-}
-
-void TControl::SetVisible(bool visible) {
-    // A control that is hidden needs no widget yet; one that is shown does, made as it was.
-    if (visible) {
-        Widget();
-    }
-    visible_ = visible;
-    if (widget_) {
-        widget_->setVisible(visible);
-    }
-}
-
-QWidget* TControl::Widget() const {
-    if (!widget_) {
-        const_cast<TControl*>(this)->CreateFormWidgets();
-    }
-    return widget_;
-}
-
-void TControl::CreateFormWidgets() {
-    if (TOwningForm* form = OwningForm()) {
-        form->CreateWidgets();
-    }
-}
-
-bool TControl::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TControl::SetProperty(const TFormProperty& property, QObject&) {
     const std::string& key = property.name;
     if (key == "Left") {
-        bounds_.moveLeft(AsInt(property));
+        widget_.move(AsInt(property), widget_.y());
     } else if (key == "Top") {
-        bounds_.moveTop(AsInt(property));
+        widget_.move(widget_.x(), AsInt(property));
     } else if (key == "Width") {
-        bounds_.setWidth(AsInt(property));
+        widget_.resize(AsInt(property), widget_.height());
     } else if (key == "Height") {
-        bounds_.setHeight(AsInt(property));
+        widget_.resize(widget_.width(), AsInt(property));
     } else if (key == "Align") {
         align_ = static_cast<TAlign>(AsEnum(property, {"alNone", "alTop", "alClient"}));
     } else if (key == "TabOrder") {
-        AsInt(property); // the order of the form resource is the tab order already
-    } else if (!Font.SetProperty(property)) {
-        return TComponent::SetProperty(property, handlers);
+        AsInt(property); // the order of the form file is the tab order already
+    } else {
+        return Font.SetProperty(property);
     }
     return true;
 }
 
-bool TControl::InsertChild(TComponent* child) {
-    auto* control = dynamic_cast<TControl*>(child);
-    if (!control) {
-        return false;
-    }
-    control->parent_ = this;
-    return true;
+bool TControl::InsertChild(TFormPart& child) {
+    // Made inside Container() in the form file's order, the widgets are in its tab order too.
+    return dynamic_cast<TControl*>(&child) != nullptr;
 }
 
-TOwningForm* TControl::OwningForm() const {
-    return dynamic_cast<TOwningForm*>(Owner());
-}
-
-void TControl::MakeWidget() {
-    widget_ = CreateWidget();
-    // Made in the order of the form resource, the widgets are in its tab order too.
-    if (parent_) {
-        widget_->setParent(parent_->ContainerWidget());
-        widget_->setGeometry(bounds_);
-    }
-}
-
-void TControl::WidgetCreated() {
+void TControl::Loaded() {
     FontChanged();
     ApplyAlign();
-    widget_->setVisible(visible_);
 }
 
 void TControl::FontChanged() {
-    widget_->setFont(Font.ToQFont());
-    QPalette palette = widget_->palette();
+    widget_.setFont(Font.ToQFont());
+    QPalette palette = widget_.palette();
     palette.setColor(QPalette::WindowText, ToQColor(Font.Color));
     palette.setColor(QPalette::ButtonText, ToQColor(Font.Color));
-    widget_->setPalette(palette);
+    widget_.setPalette(palette);
 }
 
 void TControl::ApplyAlign() {
-    QWidget* container = widget_->parentWidget();
+    QWidget* container = widget_.parentWidget();
     if (!container || align_ == alNone) {
         return;
     }
     const QRect area = container->rect();
-    QRect geometry = widget_->geometry();
     switch (align_) {
     case alClient:
-        geometry = area;
+        widget_.setGeometry(area);
         break;
     case alTop:
-        geometry = QRect(area.left(), area.top(), area.width(), geometry.height());
+        widget_.setGeometry(area.left(), area.top(), area.width(), widget_.height());
         break;
     case alNone:
         break;
     }
-    widget_->setGeometry(geometry);
 }

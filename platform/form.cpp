@@ -1,122 +1,116 @@
 // SPDX-License-Identifier: MIT
-// Forms: reading their resource, their window's frame and size, life events, modal showing.
+// Forms: reading their file, their window's frame and size, life events, modal showing.
 #include "platform/form.h"
 
-#include "platform/dispatch.h"
+#include "platform/activation_return.h"
+#include "platform/application.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
-#include "platform/form_window.h"
 #include "platform/icon.h"
-#include "platform/main_window.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/window_frame.h"
 
-#include <QAction>
-#include <QLayout>
-
-using velmo_platform::FormWindow;
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QVBoxLayout>
 
 namespace {
+
 // The program's active form: coming back from another program does not activate it anew.
 TForm* ActiveForm = nullptr;
+
+// Below the menu bar: where the controls stand, and what an expose of the form paints.
+class ClientArea : public QWidget {
+public:
+    ClientArea(TForm& form) : QWidget(&form), form_(form) { setAutoFillBackground(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { form_.Paint(); }
+
+private:
+    TForm& form_;
+};
+
 } // namespace
 
-TForm::TForm(TComponent* Owner, std::string className)
-    : TControl(Owner), className_(std::move(className)) {
-    SetVisible(false);
+TForm::TForm(std::string className)
+    : TControl(static_cast<QWidget&>(*this)), className_(std::move(className)),
+      layout_(new QVBoxLayout(this)), client_(new ClientArea(*this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(client_);
 }
 
 TForm::~TForm() {
     if (ActiveForm == this) {
         ActiveForm = nullptr;
     }
-    // The components' widgets live inside the window, so they go first.
-    DestroyComponents();
-}
-
-FormWindow& TForm::Window() const {
-    Widget();
-    return *window_;
 }
 
 int TForm::ClientWidth() const {
-    return Window().Client()->width();
+    return client_->width();
 }
 int TForm::ClientHeight() const {
-    return Window().Client()->height();
+    return client_->height();
 }
 
 void TForm::SetClientWidth(int width) {
     clientSize_.setWidth(width);
-    if (window_) {
-        ApplyClientSize();
-    }
+    ApplyClientSize();
 }
 
 void TForm::SetClientHeight(int height) {
     clientSize_.setHeight(height);
-    if (window_) {
-        ApplyClientSize();
-    }
+    ApplyClientSize();
 }
 
 void TForm::ApplyClientSize() {
     if (clientSize_.width() >= 0) {
-        window_->Client()->setFixedWidth(clientSize_.width());
+        client_->setFixedWidth(clientSize_.width());
     }
     if (clientSize_.height() >= 0) {
-        window_->Client()->setFixedHeight(clientSize_.height());
+        client_->setFixedHeight(clientSize_.height());
     }
     // The controls placed by Align follow the client area they fill.
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(Components(i));
-        if (control && control->widget_ && control->parent_ == this) {
+    for (QWidget* widget : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* control = dynamic_cast<TControl*>(widget)) {
             control->ApplyAlign();
         }
     }
     FitWindowToClient();
 }
 
-std::string TForm::Caption() const {
-    return caption_;
-}
-
 void TForm::FitWindowToClient() {
-    window_->layout()->activate();
-    window_->setFixedSize(window_->layout()->totalSizeHint());
+    layout_->activate();
+    setFixedSize(layout_->totalSizeHint());
 }
 
 void TForm::ReadFormResource() {
     const std::string file = ResourceFileName("forms", className_);
     const QByteArray bytes = LoadResource("forms", className_);
     const TFormObject root = ParseFormText(file, std::string_view(bytes.data(), bytes.size()));
-    BuildForm(*this, handlers_, className_, file, root);
+    BuildForm(*this, className_, file, root);
     for (const auto& [name, bind] : fields_) {
-        if (!bind(FindComponent(name))) {
+        if (!bind(findChild<QObject*>(QString::fromStdString(name)))) {
             throw FormReadError(file, root.line,
                                 "в форме нет компонента " + name + " нужного класса");
         }
     }
-    // A form is read once; its events hold their handlers now, its fields their components.
+    // A form is read once; its fields hold their components now.
     fields_.clear();
-    handlers_ = THandlerTable();
 }
 
 void TForm::DoCreate() {
-    Dispatch([this] {
-        if (OnCreate) {
-            OnCreate(this);
-        }
-    });
+    OnCreate();
 }
 
-bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
-        caption_ = AsString(property);
+        setWindowTitle(QString::fromStdString(AsString(property)));
     } else if (key == "ClientWidth") {
         SetClientWidth(AsInt(property));
     } else if (key == "ClientHeight") {
@@ -132,92 +126,50 @@ bool TForm::SetProperty(const TFormProperty& property, const THandlerTable& hand
     } else if (key == "Position") {
         centred_ = AsEnum(property, {"poScreenCenter"}) == 0;
     } else if (key == "Color") {
-        color_ = AsColor(property);
+        SetBackgroundColor(*client_, AsColor(property));
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
-        OnCreate = handlers.NotifyHandler(property);
+        OnCreate = THandler(form, property, "()");
     } else if (key == "OnShow") {
-        OnShow = handlers.NotifyHandler(property);
+        OnShow = THandler(form, property, "()");
     } else if (key == "OnActivate") {
-        OnActivate = handlers.NotifyHandler(property);
+        OnActivate = THandler(form, property, "()");
     } else if (key == "OnPaint") {
-        OnPaint = handlers.NotifyHandler(property);
+        OnPaint = THandler(form, property, "()");
     } else if (key == "OnKeyDown") {
-        OnKeyDown = handlers.KeyHandler(property);
+        OnKeyDown = THandler(form, property, "(QKeyEvent*)");
     } else if (key == "OnClose") {
-        OnClose = handlers.CloseHandler(property);
+        OnClose = THandler(form, property, "()");
     } else if (key == "Left" || key == "Top") {
         // Where the designer left the window; a centred window is placed when first shown.
         AsInt(property);
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }
 
-bool TForm::InsertChild(TComponent* child) {
-    return dynamic_cast<TControl*>(child) ? TControl::InsertChild(child) : true;
-}
-
-QWidget* TForm::ContainerWidget() const {
-    return Window().Client();
+bool TForm::InsertChild(TFormPart& child) {
+    return dynamic_cast<TMainMenu*>(&child) || TControl::InsertChild(child);
 }
 
 void TForm::Loaded() {
+    FontChanged();
     if (!menuName_.empty()) {
-        menu_ = dynamic_cast<TMainMenu*>(FindComponent(menuName_));
-        if (!menu_) {
+        auto* menu =
+            dynamic_cast<TMainMenu*>(findChild<QObject*>(QString::fromStdString(menuName_)));
+        if (!menu) {
             throw FormValueError("нет меню " + menuName_);
         }
-    }
-}
-
-void TForm::CreateWidgets() {
-    const bool newWindow = !window_;
-    if (newWindow) {
-        MakeWidget();
-    }
-    std::vector<TControl*> made;
-    for (int i = 0; i < ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TControl*>(Components(i));
-        if (control && !control->widget_) {
-            control->MakeWidget();
-            made.push_back(control);
-        }
-    }
-    // In the order of the form resource, parents before what they hold; every widget is made
-    // before any is finished, and the window last, around its finished client area.
-    for (TControl* control : made) {
-        control->WidgetCreated();
-    }
-    if (newWindow) {
-        WidgetCreated();
-    }
-}
-
-QWidget* TForm::CreateWidget() {
-    window_ = new FormWindow(*this);
-    window_->setWindowTitle(QString::fromStdString(caption_));
-    if (color_) {
-        SetBackgroundColor(*window_->Client(), *color_);
-    }
-    ApplyClientSize();
-    return window_;
-}
-
-void TForm::WidgetCreated() {
-    FontChanged();
-    if (menu_) {
-        window_->SetMenuBar(menu_->MenuBar());
-        for (QAction* action : menu_->AllActions()) {
-            window_->addAction(action);
-        }
+        layout_->setMenuBar(menu);
+        // The shortcuts of the menus that are closed act too.
+        addActions(menu->findChildren<QAction*>());
     }
     ApplyWindowFrame();
     FitWindowToClient();
-    // Only Show and ShowModal show a form's window, whatever its resource says.
-    window_->setVisible(false);
+    // Only Show and ShowModal show a form's window, whatever its file says.
+    setVisible(false);
 }
 
 void TForm::ApplyWindowFrame() {
@@ -225,94 +177,96 @@ void TForm::ApplyWindowFrame() {
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderStyle_ == bsDialog) {
         flags |= Qt::Dialog;
-        ShowNoIcon(*window_);
+        ShowNoIcon(*this);
     } else {
         flags |= Qt::Window;
         if (minimizeBox_) {
             flags |= Qt::WindowMinimizeButtonHint;
         }
     }
-    velmo_platform::SetWindowFrame(window_, flags);
+    velmo_platform::SetWindowFrame(this, flags);
 }
 
 void TForm::Show() {
-    FormWindow& window = Window();
     if (!shownBefore_) {
-        if (QWidget* main = velmo_platform::MainWindow(); main && main != &window) {
-            velmo_platform::SetTransientOwner(&window, main);
+        if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this) {
+            velmo_platform::SetTransientOwner(this, main);
         }
         if (centred_) {
-            velmo_platform::CentreOnScreen(&window);
+            velmo_platform::CentreOnScreen(this);
         }
     }
     shownBefore_ = true;
-    SetVisible(true);
-    window.raise();
-    window.activateWindow();
+    setVisible(true);
+    raise();
+    activateWindow();
 }
 
 TModalResult TForm::ShowModal() {
-    return modal_.Run(
-        &Window(), [this] { Show(); }, [this] { SetVisible(false); });
+    const ActivationReturn activation;
+    setWindowModality(Qt::ApplicationModal);
+    modalResult_ = mrNone;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    Show();
+    if (modalResult_ == mrNone) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    modalLoop_ = nullptr;
+    setVisible(false);
+    setWindowModality(Qt::NonModal);
+    activation.Restore(this);
+    return modalResult_;
 }
 
 void TForm::SetModalResult(TModalResult result) {
-    modal_.End(result);
-}
-
-void TForm::HandleShow() {
-    Dispatch([this] {
-        if (OnShow) {
-            OnShow(this);
-        }
-    });
-}
-
-void TForm::HandleActivate() {
-    if (ActiveForm == this) {
-        return;
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) {
+        modalLoop_->exit();
     }
-    ActiveForm = this;
-    Dispatch([this] {
-        if (OnActivate) {
-            OnActivate(this);
-        }
-    });
 }
 
-void TForm::HandlePaint() {
-    if (inPaint_ || !OnPaint) {
+void TForm::Paint() {
+    if (inPaint_) {
         return;
     }
     inPaint_ = true;
-    Dispatch([this] { OnPaint(this); });
+    OnPaint();
     inPaint_ = false;
 }
 
-bool TForm::HandleKeyDown(TKey key, TShiftState shift) {
-    if (!OnKeyDown) {
-        return false;
+void TForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        OnShow();
     }
-    Dispatch([this, &key, shift] { OnKeyDown(this, key, shift); });
-    return key == 0;
+    QWidget::showEvent(event);
 }
 
-bool TForm::HandleCloseRequest() {
-    if (modal_.Running()) {
+void TForm::closeEvent(QCloseEvent* event) {
+    if (modalLoop_) {
         SetModalResult(mrCancel);
-        return false;
+        event->ignore();
+        return;
     }
-    TCloseAction action = caHide;
-    Dispatch([this, &action] {
-        if (OnClose) {
-            OnClose(this, action);
-        }
-    });
-    if (action == caNone) {
-        return false;
+    OnClose();
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
     }
-    if (velmo_platform::MainWindow() == window_) {
-        velmo_platform::MainWindowClosed();
+    event->accept();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    OnKeyDown(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
     }
-    return true;
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && ActiveForm != this) {
+        ActiveForm = this;
+        OnActivate();
+    }
+    return QWidget::event(event);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/button.h"
 #include "platform/exception.h"
+#include "platform/form.h"
 #include "platform/form_text.h"
 #include "platform/form_values.h"
 #include "platform/image.h"
@@ -12,16 +13,21 @@
 #include "platform/menu.h"
 #include "platform/panel.h"
 
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace {
 
-using Factory = std::function<TComponent*(TComponent* owner)>;
+// Makes the part inside `parent`, or null where a part of its class cannot go.
+using Factory = TFormPart* (*)(QObject* parent);
 
-template <class Component> TComponent* Create(TComponent* owner) {
-    return new Component(owner);
+template <class Control> TFormPart* Create(QObject* parent) {
+    auto* container = qobject_cast<QWidget*>(parent);
+    return container ? new Control(container) : nullptr;
+}
+
+template <> TFormPart* Create<TMenuItem>(QObject* parent) {
+    return new TMenuItem(parent);
 }
 
 const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
@@ -36,18 +42,17 @@ const std::map<std::string, Factory, std::less<>>& ComponentClasses() {
 
 class Builder {
 public:
-    Builder(TComponent& form, const THandlerTable& handlers, const std::string& file)
-        : form_(form), handlers_(handlers), file_(file) {}
+    Builder(TForm& form, const std::string& file) : form_(form), file_(file) {}
 
     void Build(const std::string& className, const TFormObject& root) {
         if (root.className != className) {
             Fail(root.line, "ожидалась форма класса " + className + ", а не " + root.className);
         }
-        form_.Name = root.name;
+        form_.setObjectName(QString::fromStdString(root.name));
         ApplyProperties(form_, root);
         BuildChildren(form_, root);
         for (const auto& [component, line] : created_) {
-            RunAtLine(line, [component = component] { component->Loaded(); });
+            RunAtLine(line, [part = component] { part->Loaded(); });
         }
         RunAtLine(root.line, [this] { form_.Loaded(); });
     }
@@ -70,10 +75,10 @@ private:
         }
     }
 
-    void ApplyProperties(TComponent& component, const TFormObject& object) {
+    void ApplyProperties(TFormPart& part, const TFormObject& object) {
         for (const TFormProperty& property : object.properties) {
             RunAtLine(property.line, [&] {
-                if (!component.SetProperty(property, handlers_)) {
+                if (!part.SetProperty(property, form_)) {
                     throw FormValueError("у класса " + object.className + " нет свойства " +
                                          property.name);
                 }
@@ -81,29 +86,34 @@ private:
         }
     }
 
-    void BuildChildren(TComponent& parent, const TFormObject& object) {
+    void BuildChildren(TFormPart& parent, const TFormObject& object) {
         for (const TFormObject& child : object.children) {
             auto factory = ComponentClasses().find(child.className);
             if (factory == ComponentClasses().end()) {
                 Fail(child.line, "неизвестный класс компонента " + child.className);
             }
-            if (child.name.empty() || form_.FindComponent(child.name)) {
+            const QString name = QString::fromStdString(child.name);
+            if (name.isEmpty() || form_.findChild<QObject*>(name)) {
                 Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
             }
-            TComponent* component = factory->second(&form_);
-            component->Name = child.name;
-            created_.emplace_back(component, child.line);
-            InheritFont(parent, *component);
-            ApplyProperties(*component, child);
-            if (!parent.InsertChild(component)) {
+            TFormPart* part =
+                parent.ChildParent() ? factory->second(parent.ChildParent()) : nullptr;
+            if (!part) {
                 Fail(child.line, object.className + " не может содержать " + child.className);
             }
-            BuildChildren(*component, child);
+            dynamic_cast<QObject&>(*part).setObjectName(name);
+            created_.emplace_back(part, child.line);
+            InheritFont(parent, *part);
+            ApplyProperties(*part, child);
+            if (!parent.InsertChild(*part)) {
+                Fail(child.line, object.className + " не может содержать " + child.className);
+            }
+            BuildChildren(*part, child);
         }
     }
 
     // A control starts with its container's font; its own Font settings then change that.
-    static void InheritFont(const TComponent& parent, TComponent& child) {
+    static void InheritFont(const TFormPart& parent, TFormPart& child) {
         const auto* container = dynamic_cast<const TControl*>(&parent);
         auto* control = dynamic_cast<TControl*>(&child);
         if (container && control) {
@@ -111,15 +121,14 @@ private:
         }
     }
 
-    TComponent& form_;
-    const THandlerTable& handlers_;
+    TForm& form_;
     const std::string& file_;
-    std::vector<std::pair<TComponent*, int>> created_;
+    std::vector<std::pair<TFormPart*, int>> created_;
 };
 
 } // namespace
 
-void BuildForm(TComponent& form, const THandlerTable& handlers, const std::string& className,
-               const std::string& file, const TFormObject& root) {
-    Builder(form, handlers, file).Build(className, root);
+void BuildForm(TForm& form, const std::string& className, const std::string& file,
+               const TFormObject& root) {
+    Builder(form, file).Build(className, root);
 }

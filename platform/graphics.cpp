@@ -17,8 +17,7 @@ void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     pixels_ = DecodeBitmapFile(origin, bytes);
 }
 
-TCanvas::TCanvas(QImage& target, std::function<void(const QRect&)> changed)
-    : target_(target), changed_(std::move(changed)) {}
+TCanvas::TCanvas(QImage& target, TCanvasChanges* changes) : target_(target), changes_(changes) {}
 
 namespace {
 
@@ -54,6 +53,12 @@ QRect ToQRect(const TRect& rect) {
 
 } // namespace
 
+void TCanvas::Report(const QRect& touched) const {
+    if (changes_) {
+        changes_->Changed(touched);
+    }
+}
+
 void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
     const QImage& source = bitmap.Pixels();
     const QRect area = QRect(X, Y, source.width(), source.height()) & target_.rect();
@@ -72,7 +77,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
         for (int row = 0; row < area.height(); ++row, from += fromStride, to += toStride) {
             DrawBitsRow(from, fromLeft, width, reinterpret_cast<QRgb*>(to), CopyMode, colours);
         }
-        changed_(area);
+        Report(area);
         return;
     }
     from += fromLeft * qsizetype(sizeof(QRgb));
@@ -87,7 +92,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& bitmap) {
             std::memcpy(to, from, static_cast<size_t>(width) * sizeof(QRgb));
         }
     }
-    changed_(area);
+    Report(area);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -100,7 +105,7 @@ void TCanvas::FillRect(const TRect& rect) {
         auto* row = reinterpret_cast<QRgb*>(target_.scanLine(y)) + area.left();
         std::fill(row, row + area.width(), pixel);
     }
-    changed_(area);
+    Report(area);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
@@ -124,5 +129,5 @@ void TCanvas::FrameRect(const TRect& rect) {
         }
     }
     // One report for the four sides: each is a repaint to ask for.
-    changed_(area);
+    Report(area);
 }

@@ -8,7 +8,6 @@
 #include <QImage>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,10 +41,21 @@ public:
     TColor Color = clWhite;
 };
 
+// Hears of every rectangle a canvas touched: the picture on screen, which repaints it.
+class TCanvasChanges {
+public:
+    virtual void Changed(const QRect& rect) = 0;
+
+protected:
+    ~TCanvasChanges() = default;
+};
+
+// Hand-written loops rather than QPainter's composition modes (RasterOp_SourceOrDestination for
+// SRCPAINT): a QPainter begun for each drawing made a turn three times slower (bench/README.md).
 class TCanvas {
 public:
-    // Draws into `target` (RGB32); `changed` hears of every rectangle that was touched.
-    TCanvas(QImage& target, std::function<void(const QRect&)> changed);
+    // Draws into `target` (RGB32); `changes`, if any, hears of every rectangle touched.
+    explicit TCanvas(QImage& target, TCanvasChanges* changes = nullptr);
 
     TCopyMode CopyMode = SRCCOPY;
     TBrush Brush;
@@ -57,6 +67,8 @@ public:
     void FrameRect(const TRect& rect);
 
 private:
+    void Report(const QRect& touched) const;
+
     QImage& target_;
-    std::function<void(const QRect&)> changed_;
+    TCanvasChanges* changes_;
 };

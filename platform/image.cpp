@@ -1,90 +1,132 @@
 // SPDX-License-Identifier: MIT
-// TImage: a picture loaded from the program's bitmaps and drawn on through a canvas.
+// TImage: a picture loaded from the program's bitmaps, drawn on through a canvas and painted
+// from its image, with the form's OnPaint on exposes.
 #include "platform/image.h"
 
+#include "platform/application.h"
+#include "platform/form.h"
 #include "platform/form_values.h"
-#include "platform/form_window_events.h"
-#include "platform/handler_table.h"
-#include "platform/picture_widget.h"
 #include "platform/resources.h"
 
-TImage::TImage(TComponent* Owner) : TControl(Owner) {}
+#include <QPaintEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(static_cast<QWidget&>(*this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
 
 TImage::~TImage() = default;
 
-QWidget* TImage::CreateWidget() {
-    picture_ = new velmo_platform::PictureWidget(
-        [this] {
-            if (TOwningForm* form = OwningForm()) {
-                form->WindowEvents().HandlePaint();
-            }
-        },
-        [this](TMouseButton button, TShiftState shift, int x, int y) {
-            if (OnMouseDown) {
-                OnMouseDown(this, button, shift, x, y);
-            }
-        });
-    if (!resourceName_.empty()) {
-        // The bytes are not read until the picture is first shown, which a dialog may never be.
-        picture_->SetPendingPicture([name = resourceName_] {
-            TBitmap bitmap;
-            bitmap.LoadFromResourceName(name);
-            // The canvas draws on 32-bit pixels, whatever the bitmap keeps.
-            return bitmap.Pixels().convertToFormat(QImage::Format_RGB32);
-        });
+QImage& TImage::Picture() {
+    if (!pendingResource_.empty()) {
+        // Taken first: a picture that cannot be decoded is reported once.
+        const std::string name = std::move(pendingResource_);
+        pendingResource_.clear();
+        TBitmap bitmap;
+        bitmap.LoadFromResourceName(name);
+        // The canvas draws on 32-bit pixels, whatever the bitmap keeps.
+        picture_ = bitmap.Pixels().convertToFormat(QImage::Format_RGB32);
+        if (AutoSize) {
+            resize(picture_.size());
+        }
     }
     return picture_;
 }
 
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
-        Widget();
-        QImage& picture = picture_->Picture();
+        QImage& picture = Picture();
         if (picture.isNull()) {
             // Like a blank sheet: a picture of the control's size to draw on.
-            picture = QImage(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+            picture = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
             picture.fill(Qt::white);
         }
-        canvas_ = std::make_unique<TCanvas>(
-            picture,
-            [&requests = picture_->Requests()](const QRect& rect) { requests.Changed(rect); });
+        canvas_ = std::make_unique<TCanvas>(picture, this);
     }
     return canvas_.get();
 }
 
-int TImage::PictureWidth() {
-    Widget();
-    return picture_->Picture().width();
-}
-
-int TImage::PictureHeight() {
-    Widget();
-    return picture_->Picture().height();
-}
-
-bool TImage::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TImage::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Picture.ResourceName") {
-        LoadPicture(AsString(property));
+        const std::string name = AsString(property);
+        // A missing resource is a fault of the form, found as it is read.
+        RequireResource("bitmaps", name);
+        pendingResource_ = name;
+        picture_ = QImage();
     } else if (key == "AutoSize") {
         AutoSize = AsBool(property);
     } else if (key == "OnMouseDown") {
-        OnMouseDown = handlers.MouseHandler(property);
+        OnMouseDown = THandler(form, property, "(QMouseEvent*)");
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }
 
-void TImage::LoadPicture(const std::string& resourceName) {
-    // A missing resource is a fault of the form, found as it is read.
-    RequireResource("bitmaps", resourceName);
-    resourceName_ = resourceName;
+void TImage::Changed(const QRect& rect) {
+    if (painting_) {
+        return;
+    }
+    requested_ += rect;
+    update(rect);
 }
 
-void TImage::WidgetCreated() {
-    if (AutoSize) {
-        picture_->FitToPicture();
+void TImage::paintEvent(QPaintEvent* event) {
+    const bool exposed = !(event->region() - requested_).isEmpty();
+    requested_ -= event->region();
+    if (auto* form = dynamic_cast<TForm*>(window()); form && exposed) {
+        painting_ = true;
+        form->Paint();
+        painting_ = false;
     }
-    TControl::WidgetCreated();
+    QPainter painter(this);
+    const QColor background = palette().color(QPalette::Window);
+    // The labels over the picture leave holes in the region. Unclipped, Qt's raster engine
+    // would draw each rectangle through that region row by row, and split the rows among a
+    // pool of threads; clipped to the rectangle it copies the pixels straight.
+    for (const QRect& rect : event->region()) {
+        const QRect shown = rect & picture_.rect();
+        painter.setClipRect(rect);
+        if (!shown.isEmpty()) {
+            painter.drawImage(shown, picture_, shown);
+        }
+        for (const QRect& beyond : QRegion(rect) - QRegion(picture_.rect())) {
+            painter.fillRect(beyond, background);
+        }
+    }
+}
+
+void TImage::showEvent(QShowEvent* event) {
+    // Before the first paint, so that a picture that cannot be decoded is reported once.
+    try {
+        Picture();
+    } catch (...) {
+        Application->HandleException();
+    }
+    QWidget::showEvent(event);
+}
+
+void TImage::hideEvent(QHideEvent* event) {
+    // A hidden picture gets no paint for what was asked; showing it again repaints it all.
+    requested_ = QRegion();
+    QWidget::hideEvent(event);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    Press(event);
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is still a press of the button.
+    Press(event);
+}
+
+void TImage::Press(QMouseEvent* event) {
+    if (!(event->button() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
+        return;
+    }
+    event->accept();
+    OnMouseDown(event);
 }

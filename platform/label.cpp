@@ -4,36 +4,26 @@
 
 #include "platform/form_values.h"
 
-#include <QLabel>
-
-TLabel::TLabel(TComponent* Owner) : TControl(Owner) {}
-
-QWidget* TLabel::CreateWidget() {
-    label_ = new QLabel;
-    label_->setTextFormat(Qt::PlainText);
-    label_->setContentsMargins(0, 0, 0, 0);
-    label_->setIndent(0);
-    label_->setText(QString::fromStdString(caption_));
-    if (color_) {
-        SetBackgroundColor(*label_, *color_);
-        label_->setAutoFillBackground(true);
-    }
-    return label_;
+TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QLabel&>(*this)) {
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(0, 0, 0, 0);
+    setIndent(0);
 }
 
-bool TLabel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
-        caption_ = AsString(property);
+        setText(QString::fromStdString(AsString(property)));
     } else if (key == "Color") {
-        color_ = AsColor(property);
+        SetBackgroundColor(*this, AsColor(property));
+        setAutoFillBackground(true);
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }
 
-void TLabel::FontChanged() {
-    TControl::FontChanged();
-    label_->resize(label_->sizeHint());
+void TLabel::showEvent(QShowEvent* event) {
+    resize(sizeHint());
+    QLabel::showEvent(event);
 }

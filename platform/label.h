@@ -4,24 +4,15 @@
 
 #include "platform/control.h"
 
-#include <optional>
-#include <string>
+#include <QLabel>
 
-class QLabel;
-
-class TLabel : public TControl {
+class TLabel : public QLabel, public TControl {
 public:
-    explicit TLabel(TComponent* Owner);
+    explicit TLabel(QWidget* parent);
 
-    std::string Caption() const { return caption_; }
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 
 protected:
-    QWidget* CreateWidget() override;
-    void FontChanged() override;
-
-private:
-    QLabel* label_ = nullptr;
-    std::string caption_;
-    std::optional<TColor> color_;
+    // Sized to its text as it shows: measuring loads its font, which a window never shown need not.
+    void showEvent(QShowEvent* event) override;
 };

@@ -4,34 +4,22 @@
 
 #include "platform/control.h"
 
-#include <string>
-#include <vector>
+#include <QPlainTextEdit>
 
-class QPlainTextEdit;
-namespace velmo_platform {
-class MemoFrame;
-}
-
-class TMemo : public TControl {
+class TMemo : public QPlainTextEdit, public TControl {
 public:
-    explicit TMemo(TComponent* Owner);
+    explicit TMemo(QWidget* parent);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
-
-    // The editor is made when the memo is first shown (or asked for): Qt's text editing is
-    // a large piece of code that a start showing only the board need not page in.
-    QPlainTextEdit* Editor();
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    // The lines the form file stores.
+    const QStringList& Lines() const { return lines_; }
 
 protected:
-    QWidget* CreateWidget() override;
+    // The lines go into the editor as it is first shown: laid out, they load the memo's font and
+    // shape a page of text, about 180 kB that a start which never opens the window need not pay.
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    velmo_platform::MemoFrame* frame_ = nullptr;
-    QPlainTextEdit* editor_ = nullptr;
-    std::vector<std::string> lines_;
-    bool readOnly_ = false;
-    bool wordWrap_ = true;
-    Qt::ScrollBarPolicy horizontalBar_ = Qt::ScrollBarAlwaysOff;
-    Qt::ScrollBarPolicy verticalBar_ = Qt::ScrollBarAlwaysOff;
+    QStringList lines_;
 };

@@ -2,59 +2,42 @@
 // The main menu of a form and its items, with their function-key shortcuts.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/form_part.h"
+#include "platform/handler.h"
 
-#include <string>
-#include <vector>
+#include <QAction>
+#include <QMenuBar>
 
-class QAction;
-class QMenuBar;
-class QWidget;
-
-// Key codes as form resources write shortcuts: a virtual-key code plus modifier bits.
-using TShortCut = int;
-constexpr TShortCut scShift = 0x2000;
-constexpr TShortCut scCtrl = 0x4000;
-constexpr TShortCut scAlt = 0x8000;
-
-class TMenuItem : public TComponent {
+// An item of the menu, or a list of items when others are nested in it. Its ShortCut in the
+// form file, a virtual-key number plus modifier bits, becomes the action's QKeySequence.
+class TMenuItem : public QAction, public TFormPart {
 public:
-    explicit TMenuItem(TComponent* Owner);
+    explicit TMenuItem(QObject* parent);
     ~TMenuItem() override;
 
-    std::string Caption() const { return caption_; }
-    TShortCut ShortCut() const { return shortCut_; }
-    TNotifyEvent OnClick;
-    const std::vector<TMenuItem*>& Items() const { return items_; }
-    // Runs the item as a click on it would.
-    void Click();
+    THandler OnClick;
 
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
-    bool InsertChild(TComponent* child) override;
-    void Loaded() override;
-
-    QAction* Action() const { return action_; }
-
-private:
-    QAction* action_;
-    std::string caption_;
-    TShortCut shortCut_ = 0;
-    std::vector<TMenuItem*> items_;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    QObject* ChildParent() override { return this; }
+    bool InsertChild(TFormPart& child) override;
 };
 
-class TMainMenu : public TComponent {
+// The menu bar inside the window, even on desktops with a global menu: the layout counts on it.
+// The keyboard's way into it: Alt alone or F10 selects its first caption, the arrow keys move,
+// Enter opens and chooses, Escape leaves.
+class TMainMenu : public QMenuBar, public TFormPart {
 public:
-    explicit TMainMenu(TComponent* Owner);
-    ~TMainMenu() override;
+    explicit TMainMenu(QWidget* parent);
 
-    const std::vector<TMenuItem*>& Items() const { return items_; }
-    bool InsertChild(TComponent* child) override;
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
+    QObject* ChildParent() override { return this; }
+    bool InsertChild(TFormPart& child) override;
 
-    QWidget* MenuBar() const;
-    // Every item's action, so that the window can hold the shortcuts of closed menus too.
-    std::vector<QAction*> AllActions() const;
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
 
 private:
-    QMenuBar* menuBar_;
-    std::vector<TMenuItem*> items_;
+    void PressAltAlone();
 };

@@ -4,8 +4,8 @@
 #include "platform/message_box.h"
 
 #include "platform/activation_return.h"
+#include "platform/application.h"
 #include "platform/icon.h"
-#include "platform/main_window.h"
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
@@ -121,7 +121,7 @@ private:
 // itself. Without a main window a box is made for its one question.
 std::unique_ptr<MessageDialog, void (*)(MessageDialog*)> DialogFor(unsigned flags) {
     static std::map<unsigned, QPointer<MessageDialog>> dialogs;
-    QWidget* main = velmo_platform::MainWindow();
+    QWidget* main = Application ? Application->MainForm() : nullptr;
     if (!main) {
         return {new MessageDialog(nullptr, flags), [](MessageDialog* box) { delete box; }};
     }

@@ -4,34 +4,29 @@
 
 #include "platform/form_values.h"
 
-#include <QFrame>
-
-TPanel::TPanel(TComponent* Owner) : TControl(Owner) {}
-
-QWidget* TPanel::CreateWidget() {
-    auto* frame = new QFrame;
-    frame->setFrameShadow(bevelOuter_ == bvLowered ? QFrame::Sunken : QFrame::Raised);
-    frame->setFrameShape(bevelOuter_ == bvNone ? QFrame::NoFrame : QFrame::Panel);
-    frame->setLineWidth(bevelWidth_);
-    frame->setAutoFillBackground(true);
-    frame->setBackgroundRole(QPalette::Button);
-    frame->setFocusPolicy(Qt::NoFocus);
-    return frame;
+TPanel::TPanel(QWidget* parent) : QFrame(parent), TControl(static_cast<QFrame&>(*this)) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setFocusPolicy(Qt::NoFocus);
 }
 
-bool TPanel::SetProperty(const TFormProperty& property, const THandlerTable& handlers) {
+bool TPanel::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "BevelOuter") {
-        bevelOuter_ = static_cast<Bevel>(AsEnum(property, {"bvNone", "bvLowered", "bvRaised"}));
+        const int bevel = AsEnum(property, {"bvNone", "bvLowered", "bvRaised"});
+        setFrameShape(bevel == 0 ? QFrame::NoFrame : QFrame::Panel);
+        setFrameShadow(bevel == 1 ? QFrame::Sunken : QFrame::Raised);
     } else if (key == "BevelWidth") {
-        bevelWidth_ = AsInt(property);
+        setLineWidth(AsInt(property));
     } else if (key == "Caption") {
         // The panel only frames its picture; a caption would be drawn under it.
         if (!AsString(property).empty()) {
             throw FormValueError("надпись на панели не поддерживается");
         }
     } else {
-        return TControl::SetProperty(property, handlers);
+        return TControl::SetProperty(property, form);
     }
     return true;
 }

@@ -4,17 +4,10 @@
 
 #include "platform/control.h"
 
-class TPanel : public TControl {
+#include <QFrame>
+
+class TPanel : public QFrame, public TControl {
 public:
-    explicit TPanel(TComponent* Owner);
-    bool SetProperty(const TFormProperty& property, const THandlerTable& handlers) override;
-
-protected:
-    QWidget* CreateWidget() override;
-
-private:
-    enum Bevel { bvNone, bvLowered, bvRaised };
-
-    Bevel bevelOuter_ = bvRaised;
-    int bevelWidth_ = 1;
+    explicit TPanel(QWidget* parent);
+    bool SetProperty(const TFormProperty& property, QObject& form) override;
 };

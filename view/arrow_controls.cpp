@@ -4,8 +4,8 @@
 
 #include "platform/application.h"
 #include "puzzle/board.h"
+#include "view/board_cursor.h"
 #include "view/board_view.h"
-#include "view/sprites.h"
 
 namespace {
 
@@ -23,10 +23,16 @@ void RedrawColumn(std::int32_t column) {
 
 } // namespace
 
-void TurnLine(ArrowKind kind, std::int32_t line) {
-    if (GameActive == 0 || !SpritesComplete()) {
+void HideBoardCursor() {
+    if (!Cursor.Shown) {
         return;
     }
+    Cursor.Shown = false;
+    DrawCell(Cursor.Column, Cursor.Row);
+    BoardFocusChanged();
+}
+
+void TurnLine(ArrowKind kind, std::int32_t line) {
     switch (kind) {
     case ArrowKind::RowLeft:
         RotateRowLeft(line);
@@ -49,18 +55,18 @@ void TurnLine(ArrowKind kind, std::int32_t line) {
 }
 
 void EndGameIfSolved() {
-    if (GameActive != 0 && IsSolved()) {
+    if (IsSolved()) {
         GameActive = 0;
         Application->MessageBox("Головоломка разгадана успешно !", "Velmo", MB_OK);
     }
 }
 
 void PressBoard(std::int32_t X, std::int32_t Y) {
-    if (GameActive == 0 || !SpritesComplete()) {
+    if (GameActive == 0 || !BoardDrawable()) {
         return;
     }
     // Every arrow is tested against the same point, even after a hit.
-    for (const ArrowHitBox& arrow : CurrentGeometry().HitBoxes()) {
+    for (const ArrowHitBox& arrow : CurrentHitBoxes()) {
         if (arrow.Box.Contains(X, Y)) {
             TurnLine(arrow.Kind, arrow.Line);
         }

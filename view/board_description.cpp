@@ -4,8 +4,6 @@
 
 #include "puzzle/board.h"
 #include "view/board_cursor.h"
-#include "view/board_place.h"
-#include "view/sprites.h"
 
 #include <cstdio>
 
@@ -63,23 +61,31 @@ std::optional<TCellPlace> BoardDescription::FocusedCell() const {
 }
 
 TRect BoardDescription::CellBox(int row, int column) const {
-    if (!SpritesComplete())
+    const BoardLayout* layout = layout_();
+    if (!layout) {
         return {};
-    return CurrentGeometry().CellBox(column, row);
+    }
+    return layout->Geometry.CellBox(column, row);
 }
 
-// Arrows are only drawn with a complete sprite set.
+// Arrows are only drawn on a board that can be drawn.
+const std::vector<ArrowHitBox>& BoardDescription::Arrows() const {
+    static const std::vector<ArrowHitBox> none;
+    const BoardLayout* layout = layout_();
+    return layout ? layout->HitBoxes : none;
+}
+
 int BoardDescription::ButtonCount() const {
-    return SpritesComplete() ? 4 * BoardSize : 0;
+    return static_cast<int>(Arrows().size());
 }
 
 std::string BoardDescription::ButtonName(int button) const {
-    const ArrowHitBox arrow = CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button));
+    const ArrowHitBox arrow = Arrows().at(static_cast<std::size_t>(button));
     char name[64];
     std::snprintf(name, sizeof name, ArrowFormat(arrow.Kind), arrow.Line + 1);
     return name;
 }
 
 TRect BoardDescription::ButtonBox(int button) const {
-    return CurrentGeometry().HitBoxes().at(static_cast<std::size_t>(button)).Sprite;
+    return Arrows().at(static_cast<std::size_t>(button)).Sprite;
 }

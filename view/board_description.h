@@ -4,9 +4,17 @@
 #pragma once
 
 #include "platform/accessible_picture.h"
+#include "view/board_geometry.h"
+
+#include <vector>
 
 class BoardDescription : public TPictureDescription {
 public:
+    // The layout the board is drawn with now, or null while it cannot be drawn.
+    using LayoutSource = const BoardLayout* (*)();
+    // Asks `layout` afresh each time it tells where something stands.
+    explicit BoardDescription(LayoutSource layout) : layout_(layout) {}
+
     std::string Name() const override;
     // The keys that play the board.
     std::string Description() const override;
@@ -21,4 +29,9 @@ public:
     int ButtonCount() const override;
     std::string ButtonName(int button) const override;
     TRect ButtonBox(int button) const override;
+
+private:
+    const std::vector<ArrowHitBox>& Arrows() const;
+
+    LayoutSource layout_;
 };

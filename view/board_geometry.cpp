@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The board's layout: a 10-pixel gap between every arrow and the board.
+// The board's layout: the board centred in the client area, its arrows ArrowGap from it.
 #include "view/board_geometry.h"
 
 #include "puzzle/board.h"
@@ -7,7 +7,6 @@
 #include <cstddef>
 
 namespace {
-constexpr std::int32_t ArrowGap = 10;
 // A press on the pixel just past an arrow's right or bottom edge still turns its line.
 constexpr std::int32_t HitBoxOverhang = 1;
 } // namespace
@@ -17,15 +16,6 @@ BoardGeometry::BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize,
     : s_(sprites), n_(boardSize), clientWidth_(clientWidth), clientHeight_(clientHeight),
       x0_((clientWidth - s_.ButtonWidth * boardSize) / 2),
       y0_((clientHeight - s_.ButtonHeight * boardSize) / 2) {}
-
-PixelPoint BoardGeometry::Cell(std::int32_t column, std::int32_t row) const {
-    return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
-}
-
-TRect BoardGeometry::CellBox(std::int32_t column, std::int32_t row) const {
-    const PixelPoint cell = Cell(column, row);
-    return {cell.X, cell.Y, cell.X + s_.ButtonWidth, cell.Y + s_.ButtonHeight};
-}
 
 PixelPoint BoardGeometry::LeftArrow(std::int32_t row) const {
     return {x0_ - (s_.LeftWidth + ArrowGap),

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+// The gap between every arrow and the board. The background picture leaves room for it.
+constexpr std::int32_t ArrowGap = 10;
+
 struct SpriteSizes {
     std::int32_t ButtonWidth, ButtonHeight; // "Button", the tile
     std::int32_t LeftWidth, LeftHeight;     // "Left", placing both row arrows
@@ -32,9 +35,15 @@ public:
     BoardGeometry(const SpriteSizes& sprites, std::int32_t boardSize, std::int32_t clientWidth,
                   std::int32_t clientHeight);
 
-    PixelPoint Cell(std::int32_t column, std::int32_t row) const;
+    // Here, not in the source file: each cell drawn asks.
+    PixelPoint Cell(std::int32_t column, std::int32_t row) const {
+        return {x0_ + column * s_.ButtonWidth, y0_ + row * s_.ButtonHeight};
+    }
     // The tile's box of the cell: its right and bottom edges are the next cell's first pixels.
-    TRect CellBox(std::int32_t column, std::int32_t row) const;
+    TRect CellBox(std::int32_t column, std::int32_t row) const {
+        const PixelPoint cell = Cell(column, row);
+        return {cell.X, cell.Y, cell.X + s_.ButtonWidth, cell.Y + s_.ButtonHeight};
+    }
     PixelPoint LeftArrow(std::int32_t row) const;
     PixelPoint RightArrow(std::int32_t row) const;
     PixelPoint UpArrow(std::int32_t column) const;
@@ -50,4 +59,10 @@ public:
 private:
     SpriteSizes s_;
     std::int32_t n_, clientWidth_, clientHeight_, x0_, y0_;
+};
+
+// The layout the board is drawn with, its arrows' boxes worked out with it once.
+struct BoardLayout {
+    BoardGeometry Geometry;
+    std::vector<ArrowHitBox> HitBoxes;
 };

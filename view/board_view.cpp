@@ -2,6 +2,7 @@
 // The board drawn from sprites: tiles copied, digits OR-ed on, arrows around.
 #include "view/board_view.h"
 
+#include "platform/form.h"
 #include "platform/image.h"
 #include "puzzle/board.h"
 #include "view/board_cursor.h"
@@ -11,17 +12,47 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
+TForm* Window = nullptr;
 TImage* Picture = nullptr;
-const BoardDescription Description;
+
+// The layout as last worked out, and what for.
+struct Layout {
+    std::int32_t BoardSize = 0;
+    unsigned SpriteChanges = 0;
+    const TForm* Window = nullptr;
+    // None while the sprite set is incomplete.
+    std::optional<BoardLayout> Drawn;
+};
+
+const Layout& CurrentLayout() {
+    static Layout layout;
+    if (layout.BoardSize != BoardSize || layout.SpriteChanges != Sprites.Changes ||
+        layout.Window != Window) {
+        layout = Layout{BoardSize, Sprites.Changes, Window, std::nullopt};
+        if (Window && SpritesComplete()) {
+            const SpriteSizes sizes{Sprites.Button->Width(), Sprites.Button->Height(),
+                                    Sprites.Left->Width(),   Sprites.Left->Height(),
+                                    Sprites.Up->Width(),     Sprites.Up->Height()};
+            const BoardGeometry geometry(sizes, BoardSize, Window->ClientWidth(),
+                                         Window->ClientHeight());
+            layout.Drawn = BoardLayout{geometry, geometry.HitBoxes()};
+        }
+    }
+    return layout;
+}
 
 // A failed start leaves the sprites incomplete; then the board is simply not drawn, rather
 // than failing again at every paint.
-bool CanDraw() {
-    return Picture && SpritesComplete();
+const BoardLayout* DrawnLayout() {
+    const Layout& layout = CurrentLayout();
+    return Picture && layout.Drawn ? &*layout.Drawn : nullptr;
 }
+
+const BoardDescription Description{DrawnLayout};
 
 TCanvas& Canvas() {
     return *Picture->Canvas();
@@ -34,13 +65,29 @@ const TBitmap& DigitSprite(char digit) {
 } // namespace
 
 void AttachBoardView(TForm& window, TImage& picture) {
-    PlaceBoardIn(window);
+    Window = &window;
     Picture = &picture;
     DescribePicture(picture, Description);
 }
 
+bool BoardDrawable() {
+    return DrawnLayout() != nullptr;
+}
+
+const BoardGeometry& CurrentGeometry() {
+    return CurrentLayout().Drawn->Geometry;
+}
+
+const std::vector<ArrowHitBox>& CurrentHitBoxes() {
+    return CurrentLayout().Drawn->HitBoxes;
+}
+
+PixelPoint BoardOrigin() {
+    return CurrentGeometry().Cell(0, 0);
+}
+
 void DrawTile(std::int32_t column, std::int32_t row) {
-    if (!CanDraw()) {
+    if (!BoardDrawable()) {
         return;
     }
     const PixelPoint cell = CurrentGeometry().Cell(column, row);
@@ -49,7 +96,7 @@ void DrawTile(std::int32_t column, std::int32_t row) {
 }
 
 void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
-    if (value == 0 || !CanDraw()) {
+    if (value == 0 || !BoardDrawable()) {
         return;
     }
     char text[16];
@@ -74,7 +121,7 @@ void DrawNumber(std::int32_t column, std::int32_t row, std::int32_t value) {
 void DrawCell(std::int32_t column, std::int32_t row) {
     DrawTile(column, row);
     DrawNumber(column, row, Board[column][row]);
-    if (Cursor.Shown && Cursor.Column == column && Cursor.Row == row && CanDraw()) {
+    if (Cursor.Shown && Cursor.Column == column && Cursor.Row == row && BoardDrawable()) {
         DrawCursorFrame(Canvas(), CurrentGeometry().CellBox(column, row));
     }
 }
@@ -93,10 +140,10 @@ void BoardFocusChanged() {
 
 void DrawBoard() {
     BoardChanged();
-    if (!CanDraw()) {
+    if (!BoardDrawable()) {
         return;
     }
-    const BoardGeometry geometry = CurrentGeometry();
+    const BoardGeometry& geometry = CurrentGeometry();
     Canvas().Brush.Color = clWhite;
     Canvas().FillRect(geometry.ClearArea());
     for (std::int32_t c = 0; c < BoardSize; ++c) {

@@ -11,15 +11,15 @@
 
 namespace {
 
-std::optional<CursorKey> CursorKeyOf(TKey key) {
+std::optional<CursorKey> CursorKeyOf(int key) {
     switch (key) {
-    case VK_LEFT:
+    case Qt::Key_Left:
         return CursorKey::Left;
-    case VK_RIGHT:
+    case Qt::Key_Right:
         return CursorKey::Right;
-    case VK_UP:
+    case Qt::Key_Up:
         return CursorKey::Up;
-    case VK_DOWN:
+    case Qt::Key_Down:
         return CursorKey::Down;
     default:
         return std::nullopt;
@@ -27,30 +27,33 @@ std::optional<CursorKey> CursorKeyOf(TKey key) {
 }
 
 // Alt and the other combinations stay the desktop's and the menus'.
-std::optional<CursorHold> CursorHoldOf(TShiftState shift) {
-    switch (shift & (ssShift | ssCtrl | ssAlt)) {
-    case 0:
+std::optional<CursorHold> CursorHoldOf(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::NoModifier) {
         return CursorHold::Alone;
-    case ssCtrl:
-        return CursorHold::Ctrl;
-    case ssShift:
-        return CursorHold::Shift;
-    default:
-        return std::nullopt;
     }
+    if (held == Qt::ControlModifier) {
+        return CursorHold::Ctrl;
+    }
+    if (held == Qt::ShiftModifier) {
+        return CursorHold::Shift;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-bool PressBoardKey(TKey key, TShiftState shift) {
+bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<CursorKey> cursorKey = CursorKeyOf(key);
-    const std::optional<CursorHold> hold = CursorHoldOf(shift);
+    const std::optional<CursorHold> hold = CursorHoldOf(modifiers);
     if (!cursorKey || !hold) {
         return false;
     }
     const BoardCursor before = Cursor;
+    // A board that cannot be drawn is not played, as a press on it is not.
     const std::optional<LineTurn> turn =
-        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0);
+        PressCursorKey(Cursor, *cursorKey, *hold, BoardSize, GameActive != 0 && BoardDrawable());
     const bool moved = before.Column != Cursor.Column || before.Row != Cursor.Row;
     if (turn) {
         // The turned line holds both cells the cursor leaves and enters.
@@ -69,15 +72,6 @@ bool PressBoardKey(TKey key, TShiftState shift) {
         EndGameIfSolved();
     }
     return true;
-}
-
-void HideBoardCursor() {
-    if (!Cursor.Shown) {
-        return;
-    }
-    Cursor.Shown = false;
-    DrawCell(Cursor.Column, Cursor.Row);
-    BoardFocusChanged();
 }
 
 void ResetBoardCursor() {

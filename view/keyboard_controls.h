@@ -3,15 +3,12 @@
 // an arrow turning the cursor's row or column as a press on that arrow does.
 #pragma once
 
-#include "platform/events.h"
+#include "platform/form.h"
 
-// True when `key` with `shift` is one of the board's keys (an arrow, alone, with Ctrl or with
-// Shift) and was used: the cursor shown or moved, or the line turned, redrawn and, once solved,
-// announced as a press on its arrow does.
-bool PressBoardKey(TKey key, TShiftState shift);
-
-// A press of the mouse on the picture: the cursor stays on its cell, hidden.
-void HideBoardCursor();
+// True when Qt's `key` with `modifiers` is one of the board's keys (an arrow, alone, with Ctrl or
+// with Shift) and was used: the cursor shown or moved, or the line turned, redrawn and, once
+// solved, announced as a press on its arrow does.
+bool PressBoardKey(int key, Qt::KeyboardModifiers modifiers);
 
 // A new deal or size: the cursor goes back to the top-left cell, hidden. The board is drawn
 // afresh after it.

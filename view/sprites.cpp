@@ -20,6 +20,7 @@ bool Loaded(const std::unique_ptr<TBitmap>& sprite) {
 } // namespace
 
 void LoadSprites() {
+    ++Sprites.Changes;
     Load(Sprites.Left, "Left");
     Load(Sprites.Right, "Right");
     Load(Sprites.Up, "Up");
@@ -33,6 +34,7 @@ void LoadSprites() {
 }
 
 void ReleaseSprites() {
+    ++Sprites.Changes;
     Sprites.Left.reset();
     Sprites.Right.reset();
     Sprites.Up.reset();

@@ -9,6 +9,9 @@
 struct SpriteSet {
     std::unique_ptr<TBitmap> Left, Right, Up, Down, Button;
     std::unique_ptr<TBitmap> Digits[10];
+    // Counts the loads and releases, so that what is worked out from the sprites' sizes knows
+    // when to work it out again.
+    unsigned Changes = 0;
 };
 
 extern SpriteSet Sprites;

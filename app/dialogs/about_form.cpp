@@ -4,4 +4,4 @@
 
 TAboutForm* AboutForm = nullptr;
 
-TAboutForm::TAboutForm(TComponent* Owner) : TForm(Owner, "TAboutForm") {}
+TAboutForm::TAboutForm() : TForm("TAboutForm") {}

@@ -7,7 +7,7 @@
 // Everything it shows comes from its form resource, and no code reads its components.
 class TAboutForm : public TForm {
 public:
-    explicit TAboutForm(TComponent* Owner);
+    TAboutForm();
 };
 
 extern TAboutForm* AboutForm;

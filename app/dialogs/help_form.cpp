@@ -7,7 +7,7 @@
 
 THelpForm* HelpForm = nullptr;
 
-THelpForm::THelpForm(TComponent* Owner) : TForm(Owner, "THelpForm") {
+THelpForm::THelpForm() : TForm("THelpForm") {
     Bind<THelpForm>({
         {"OK", &THelpForm::OK},
         {"Memo", &THelpForm::Memo},

@@ -12,7 +12,7 @@ public:
     TButton* OK = nullptr;
     TMemo* Memo = nullptr;
 
-    explicit THelpForm(TComponent* Owner);
+    THelpForm();
 };
 
 extern THelpForm* HelpForm;

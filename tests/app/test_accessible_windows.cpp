@@ -69,10 +69,12 @@ void TestAccessibleWindows::windowsAreNamedByTheirCaptions_data() {
     QTest::addColumn<QWidget*>("window");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("main") << MainForm->Widget() << QAccessible::Window
+    QTest::newRow("main") << static_cast<QWidget*>(MainForm) << QAccessible::Window
                           << QString("Пятнашки на торе");
-    QTest::newRow("help") << HelpForm->Widget() << QAccessible::Dialog << QString("Помощь");
-    QTest::newRow("about") << AboutForm->Widget() << QAccessible::Dialog << QString("О программе");
+    QTest::newRow("help") << static_cast<QWidget*>(HelpForm) << QAccessible::Dialog
+                          << QString("Помощь");
+    QTest::newRow("about") << static_cast<QWidget*>(AboutForm) << QAccessible::Dialog
+                           << QString("О программе");
 }
 
 void TestAccessibleWindows::windowsAreNamedByTheirCaptions() {
@@ -86,12 +88,12 @@ void TestAccessibleWindows::windowsAreNamedByTheirCaptions() {
 }
 
 void TestAccessibleWindows::boardLivesInTheMainWindow() {
-    QAccessibleInterface* board = Accessible(MainForm->Image->Widget());
+    QAccessibleInterface* board = Accessible(MainForm->Image);
     QCOMPARE(board->role(), QAccessible::Table);
-    QVERIFY(IsAncestor(Accessible(MainForm->Widget()), board));
+    QVERIFY(IsAncestor(Accessible(MainForm), board));
     // The picture in the About window shows no board: an image with no parts.
     QAccessibleInterface* picture = nullptr;
-    for (QWidget* widget : AboutForm->Widget()->findChildren<QWidget*>())
+    for (QWidget* widget : AboutForm->findChildren<QWidget*>())
         if (Accessible(widget)->role() == QAccessible::Graphic)
             picture = Accessible(widget);
     QVERIFY(picture);
@@ -142,29 +144,29 @@ void TestAccessibleWindows::helpTextIsReadOnlyAndWhole() {
     bool readOnly = false;
     int length = -1;
     ScheduleAnswer("OK", [&](const ShownBox&) {
-        auto* editor = HelpForm->Widget()->findChild<QPlainTextEdit*>();
+        auto* editor = HelpForm->findChild<QPlainTextEdit*>();
         QAccessibleInterface* text = Accessible(editor);
         role = QString::number(text->role());
         readOnly = text->state().readOnly && !text->state().editable;
         length = text->textInterface()->characterCount();
         whole = text->textInterface()->text(0, length);
     });
-    MainForm->HelpGameClick(nullptr);
+    MainForm->HelpGameClick();
     QCOMPARE(role, QString::number(QAccessible::EditableText));
     QVERIFY(readOnly);
     QVERIFY(whole.startsWith("      ПОМОЩЬ ПО ПРОГРАММЕ VELMO\n"));
-    QCOMPARE(whole, HelpForm->Widget()->findChild<QPlainTextEdit*>()->toPlainText());
+    QCOMPARE(whole, HelpForm->findChild<QPlainTextEdit*>()->toPlainText());
     QCOMPARE(whole.size(), length);
 }
 
 void TestAccessibleWindows::aboutLabelsAreReadable() {
     QStringList labels;
     ScheduleAnswer("OK", [&](const ShownBox&) {
-        labels = NamesOf(Accessible(AboutForm->Widget()), QAccessible::StaticText);
+        labels = NamesOf(Accessible(AboutForm), QAccessible::StaticText);
     });
-    MainForm->AboutGameClick(nullptr);
+    MainForm->AboutGameClick();
     QStringList captions;
-    for (const QLabel* label : AboutForm->Widget()->findChildren<QLabel*>())
+    for (const QLabel* label : AboutForm->findChildren<QLabel*>())
         captions << label->text();
     QCOMPARE(labels.size(), 14);
     labels.sort();

@@ -17,14 +17,14 @@ private slots:
 };
 
 void TestClosingMainWindow::closingReleasesTheSpritesAndEndsTheLoop() {
-    PressKey(MainForm->Widget(), Qt::Key_F2);
+    PressKey(MainForm, Qt::Key_F2);
     QCOMPARE(GameActive, 1);
     QVERIFY(SpritesComplete());
 
-    QCOMPARE(RunLoopAfter([] { MainForm->Widget()->close(); }), 0);
+    QCOMPARE(RunLoopAfter([] { MainForm->close(); }), 0);
     QVERIFY(Application->Terminated());
     QVERIFY(TakeShownBoxes().isEmpty());
-    QVERIFY(!MainForm->Widget()->isVisible());
+    QVERIFY(!MainForm->isVisible());
     QVERIFY(!Sprites.Left && !Sprites.Right && !Sprites.Up && !Sprites.Down && !Sprites.Button);
     for (const auto& digit : Sprites.Digits) {
         QVERIFY(!digit);

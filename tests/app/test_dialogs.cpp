@@ -34,7 +34,7 @@ namespace {
 
 // The About window's class holds no fields: its parts are found in the form it was built from.
 template <class Part> Part* AboutPart(const char* name) {
-    return dynamic_cast<Part*>(AboutForm->FindComponent(name));
+    return dynamic_cast<Part*>(AboutForm->findChild<QObject*>(name));
 }
 
 TForm* Dialog(const QString& name) {
@@ -45,25 +45,17 @@ TButton* OkButton(const QString& name) {
     return name == "help" ? HelpForm->OK : AboutPart<TButton>("Button1");
 }
 
-QString Text(const TButton* button) {
-    return static_cast<QPushButton*>(button->Widget())->text();
-}
-
-QRect Geometry(const TControl* control) {
-    return QRect(control->Left(), control->Top(), control->Width(), control->Height());
-}
-
 // Opens the window the way the player does: F1 for Help, the menu item for About.
 void OpenFromMainWindow(const QString& name) {
     if (name == "help") {
-        PressKey(MainForm->Widget(), Qt::Key_F1);
+        PressKey(MainForm, Qt::Key_F1);
     } else {
-        MainForm->AboutGame->Action()->trigger();
+        MainForm->AboutGame->trigger();
     }
 }
 
 void CheckDialogFrame(const TForm* form) {
-    const QWidget* window = form->Widget();
+    const QWidget* window = form;
     QVERIFY(window->windowFlags() & Qt::Dialog);
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -84,7 +76,7 @@ class TestDialogs : public QObject {
 private slots:
     void init();
     void cleanup();
-    void dialogsMakeTheirWidgetsWhenFirstNeeded();
+    void dialogsAreMadeHiddenAtStart();
     void helpWindowIsBuiltFromItsResource();
     void helpTextHeadingsAndRules_data();
     void helpTextHeadingsAndRules();
@@ -109,7 +101,7 @@ private:
 };
 
 void TestDialogs::init() {
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 }
 
 void TestDialogs::cleanup() {
@@ -117,53 +109,48 @@ void TestDialogs::cleanup() {
     TakeShownBoxes();
 }
 
-void TestDialogs::dialogsMakeTheirWidgetsWhenFirstNeeded() {
-    // Runs first: at start only the main window and its menus have widgets, while both dialogs
-    // are read, with every component in place.
+void TestDialogs::dialogsAreMadeHiddenAtStart() {
+    // Runs first: at start both dialogs are made, every widget in place, and hidden.
     const auto widgetsOutsideMainWindow = [] {
         QStringList names;
         for (const QWidget* widget : QApplication::allWidgets()) {
-            if (widget->window() != MainForm->Widget() && !qobject_cast<const QMenu*>(widget)) {
+            if (widget->window() != MainForm && !qobject_cast<const QMenu*>(widget)) {
                 names << QString::fromLatin1(widget->metaObject()->className());
             }
         }
         return names;
     };
-    QCOMPARE(widgetsOutsideMainWindow(), QStringList());
-    QCOMPARE(AboutPart<TLabel>("Label1")->Caption(), std::string("Velmo"));
-    QVERIFY(!HelpForm->Memo->Lines().empty());
-    QCOMPARE(HelpForm->OK->ModalResult, mrOk);
-
-    // Asking for one widget makes the whole window, hidden until shown.
-    QVERIFY(!AboutPart<TButton>("Button1")->Widget()->isVisible());
-    QCOMPARE(AboutForm->Widget()->findChildren<QLabel*>().size(), 14);
-    QVERIFY(AboutPart<TImage>("Image1")->Widget()->parentWidget() ==
-            AboutPart<TPanel>("Panel1")->Widget());
-    QVERIFY(!AboutForm->Widget()->isVisible());
     QVERIFY(!widgetsOutsideMainWindow().isEmpty());
+    QCOMPARE(AboutPart<TLabel>("Label1")->text(), QStringLiteral("Velmo"));
+    QVERIFY(!HelpForm->Memo->Lines().isEmpty());
+    QCOMPARE(HelpForm->OK->ModalResult, mrOk);
+    QVERIFY(!AboutPart<TButton>("Button1")->isVisible());
+    QCOMPARE(AboutForm->findChildren<QLabel*>().size(), 14);
+    QVERIFY(AboutPart<TImage>("Image1")->parentWidget() == AboutPart<TPanel>("Panel1"));
+    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(!HelpForm->isVisible());
 }
 
 void TestDialogs::helpWindowIsBuiltFromItsResource() {
-    QCOMPARE(HelpForm->Caption(), std::string("Помощь"));
-    QCOMPARE(HelpForm->Widget()->windowTitle(), QStringLiteral("Помощь"));
+    QCOMPARE(HelpForm->windowTitle(), QStringLiteral("Помощь"));
     QCOMPARE(HelpForm->ClientWidth(), 427);
     QCOMPARE(HelpForm->ClientHeight(), 277);
     CheckDialogFrame(HelpForm);
 
-    QCOMPARE(Geometry(HelpForm->OK), QRect(0, 248, 425, 25));
-    QCOMPARE(Text(HelpForm->OK), QStringLiteral("OK"));
+    QCOMPARE(HelpForm->OK->geometry(), QRect(0, 248, 425, 25));
+    QCOMPARE(HelpForm->OK->text(), QStringLiteral("OK"));
     QCOMPARE(HelpForm->OK->ModalResult, mrOk);
 
-    QCOMPARE(Geometry(HelpForm->Memo), QRect(0, 0, 427, 241));
-    const QPlainTextEdit* editor = HelpForm->Memo->Editor();
+    QCOMPARE(HelpForm->Memo->geometry(), QRect(0, 0, 427, 241));
+    const QPlainTextEdit* editor = HelpForm->Memo;
     QVERIFY(editor->isReadOnly());
     QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(editor->font(), HelpForm->Widget()->font());
+    QCOMPARE(editor->font(), HelpForm->font());
     QCOMPARE(editor->font().pixelSize(), 11);
     // OK first, then the memo, in tab order.
-    QCOMPARE(HelpForm->OK->Widget()->nextInFocusChain(), HelpForm->Memo->Widget());
+    QCOMPARE(HelpForm->OK->nextInFocusChain(), HelpForm->Memo);
 }
 
 void TestDialogs::helpTextHeadingsAndRules_data() {
@@ -180,10 +167,7 @@ void TestDialogs::helpTextHeadingsAndRules() {
     QFETCH(QString, heading);
     QFETCH(int, hyphens);
 
-    QStringList lines;
-    for (const std::string& line : HelpForm->Memo->Lines()) {
-        lines << QString::fromStdString(line);
-    }
+    const QStringList& lines = HelpForm->Memo->Lines();
     QCOMPARE(lines.size(), 40);
     const int at = lines.indexOf(Spaces(6) + heading);
     QVERIFY2(at >= 0, qPrintable(heading));
@@ -196,14 +180,15 @@ void TestDialogs::helpTextHeadingsAndRules() {
 }
 
 void TestDialogs::helpTextParagraphs() {
-    QStringList lines;
-    for (const std::string& line : HelpForm->Memo->Lines()) {
-        lines << QString::fromStdString(line);
-    }
+    const QStringList& lines = HelpForm->Memo->Lines();
     QCOMPARE(lines.size(), 40);
     QCOMPARE(lines.last(), QStringLiteral("      Linux с Qt 6.4 и выше (X11 или Wayland)"));
     // The memo shows the stored lines as they are.
-    QCOMPARE(HelpForm->Memo->Editor()->toPlainText(), lines.join(QLatin1Char('\n')));
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        QCOMPARE(HelpForm->Memo->toPlainText(), lines.join(QLatin1Char('\n')));
+    });
+    OpenFromMainWindow("help");
+    QCOMPARE(TakeShownBoxes().size(), 1);
 
     int paragraphs = 0;
     for (int i = 0; i < lines.size(); ++i) {
@@ -258,7 +243,7 @@ void TestDialogs::helpTextKeys() {
     QFETCH(bool, fromTop);
     QFETCH(QString, to);
 
-    QPlainTextEdit* editor = HelpForm->Memo->Editor();
+    QPlainTextEdit* editor = HelpForm->Memo;
     QScrollBar* scroll = editor->verticalScrollBar();
     bool inspected = false;
     ScheduleAnswer("OK", [&](const ShownBox&) {
@@ -282,7 +267,7 @@ void TestDialogs::helpTextKeys() {
         // Read-only: no key writes into the text.
         QCOMPARE(editor->document()->isModified(), false);
         scroll->setValue(scroll->minimum());
-        HelpForm->OK->Widget()->setFocus();
+        HelpForm->OK->setFocus();
     });
     HelpForm->ShowModal();
     QVERIFY(inspected);
@@ -290,7 +275,7 @@ void TestDialogs::helpTextKeys() {
 
 void TestDialogs::helpTextContextMenuSpeaksRussian() {
     // The menu a right click opens is Qt's own, with Qt's own strings.
-    const std::unique_ptr<QMenu> menu(HelpForm->Memo->Editor()->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(HelpForm->Memo->createStandardContextMenu());
     QStringList captions;
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
@@ -302,23 +287,22 @@ void TestDialogs::helpTextContextMenuSpeaksRussian() {
 }
 
 void TestDialogs::aboutWindowIsBuiltFromItsResource() {
-    QCOMPARE(AboutForm->Caption(), std::string("О программе"));
-    QCOMPARE(AboutForm->Widget()->windowTitle(), QStringLiteral("О программе"));
+    QCOMPARE(AboutForm->windowTitle(), QStringLiteral("О программе"));
     QCOMPARE(AboutForm->ClientWidth(), 487);
     QCOMPARE(AboutForm->ClientHeight(), 233);
     CheckDialogFrame(AboutForm);
 
-    QCOMPARE(Geometry(AboutPart<TPanel>("Panel1")), QRect(8, 8, 249, 217));
-    const auto* frame = static_cast<const QFrame*>(AboutPart<TPanel>("Panel1")->Widget());
+    QCOMPARE(AboutPart<TPanel>("Panel1")->geometry(), QRect(8, 8, 249, 217));
+    const auto* frame = static_cast<const QFrame*>(AboutPart<TPanel>("Panel1"));
     QCOMPARE(frame->frameShadow(), QFrame::Raised);
     QCOMPARE(frame->lineWidth(), 1);
     QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
 
-    QCOMPARE(AboutPart<TImage>("Image1")->Parent(), AboutPart<TPanel>("Panel1"));
-    QCOMPARE(Geometry(AboutPart<TImage>("Image1")), QRect(6, 8, 236, 200));
+    QCOMPARE(AboutPart<TImage>("Image1")->parentWidget(), AboutPart<TPanel>("Panel1"));
+    QCOMPARE(AboutPart<TImage>("Image1")->geometry(), QRect(6, 8, 236, 200));
 
-    QCOMPARE(Geometry(AboutPart<TButton>("Button1")), QRect(264, 200, 217, 25));
-    QCOMPARE(Text(AboutPart<TButton>("Button1")), QStringLiteral("OK"));
+    QCOMPARE(AboutPart<TButton>("Button1")->geometry(), QRect(264, 200, 217, 25));
+    QCOMPARE(AboutPart<TButton>("Button1")->text(), QStringLiteral("OK"));
     QCOMPARE(AboutPart<TButton>("Button1")->ModalResult, mrOk);
 }
 
@@ -354,21 +338,21 @@ void TestDialogs::aboutLabels() {
     QFETCH(int, pixelSize);
     QFETCH(bool, heading);
 
-    const auto* label = dynamic_cast<const TLabel*>(AboutForm->FindComponent(name.toStdString()));
+    const auto* label = dynamic_cast<const TLabel*>(AboutForm->findChild<QObject*>(name));
     QVERIFY(label);
-    const auto* widget = static_cast<const QLabel*>(label->Widget());
-    QCOMPARE(QPoint(label->Left(), label->Top()), at);
+    const auto* widget = static_cast<const QLabel*>(label);
+    QCOMPARE(label->pos(), at);
     if (caption.isEmpty()) {
         QVERIFY(!widget->text().isEmpty() && !widget->text().contains('\n'));
     } else {
         QCOMPARE(widget->text(), caption);
     }
-    QVERIFY(label->Visible());
+    QVERIFY(!label->isHidden());
     // Shown, each label is as big as its text, and the text stays inside the window.
     ScheduleAnswer("OK", [&](const ShownBox&) {
         QCOMPARE(widget->size(), widget->sizeHint());
-        QVERIFY2(label->Left() + label->Width() <= AboutForm->ClientWidth(),
-                 qPrintable(QString::number(label->Left() + label->Width())));
+        QVERIFY2(label->x() + label->width() <= AboutForm->ClientWidth(),
+                 qPrintable(QString::number(label->x() + label->width())));
     });
     OpenFromMainWindow("about");
     QCOMPARE(TakeShownBoxes().size(), 1);
@@ -379,7 +363,7 @@ void TestDialogs::aboutLabels() {
     if (heading) {
         QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
     } else if (pixelSize == 11) {
-        QCOMPARE(font, AboutForm->Widget()->font());
+        QCOMPARE(font, AboutForm->font());
     }
 }
 
@@ -392,13 +376,13 @@ void TestDialogs::firstShowIsCentredThenWhereLeft_data() {
 void TestDialogs::firstShowIsCentredThenWhereLeft() {
     QFETCH(QString, name);
     TForm* form = Dialog(name);
-    QWidget* window = form->Widget();
-    QScrollBar* scroll = HelpForm->Memo->Editor()->verticalScrollBar();
+    QWidget* window = form;
+    QScrollBar* scroll = HelpForm->Memo->verticalScrollBar();
 
     ScheduleAnswer("OK", [&](const ShownBox& shown) {
-        QCOMPARE(shown.Title, QString::fromStdString(form->Caption()));
+        QCOMPARE(shown.Title, form->windowTitle());
         QVERIFY(IsCentredOnScreen(window));
-        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name)->Widget());
+        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name));
         if (name == "help") {
             QVERIFY(scroll->maximum() > 0);
             scroll->setValue(scroll->maximum() / 2);
@@ -408,14 +392,14 @@ void TestDialogs::firstShowIsCentredThenWhereLeft() {
     });
     OpenFromMainWindow(name);
     QVERIFY(!window->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 
     ScheduleAnswer("OK", [&](const ShownBox&) {
         QCOMPARE(window->pos(), movedTo_);
         if (name == "help") {
             QCOMPARE(scroll->value(), scroll->maximum() / 2);
         }
-        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name)->Widget());
+        QTRY_COMPARE(QApplication::focusWidget(), OkButton(name));
     });
     OpenFromMainWindow(name);
     QCOMPARE(TakeShownBoxes().size(), 2);
@@ -441,8 +425,8 @@ void TestDialogs::closingKeys() {
     QFETCH(int, result);
 
     TForm* form = Dialog(name);
-    QWidget* window = form->Widget();
-    QWidget* ok = OkButton(name)->Widget();
+    QWidget* window = form;
+    QWidget* ok = OkButton(name);
     bool inspected = false;
     ScheduleAnswer("OK", [&](const ShownBox&) {
         inspected = true;
@@ -471,7 +455,7 @@ void TestDialogs::closingKeys() {
     // An Escape leaves the window to the watcher, which closes it with OK.
     QCOMPARE(shown, result == 0 ? mrOk : result);
     QVERIFY(!window->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 }
 
 void TestDialogs::mainWindowTakesNoInputWhileOpen_data() {
@@ -485,8 +469,8 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
 
     // A game one turn of the top row away from order, hints hidden by the size command.
     GameActive = 0;
-    PressKey(MainForm->Widget(), Qt::Key_F6);
-    PressKey(MainForm->Widget(), Qt::Key_F2);
+    PressKey(MainForm, Qt::Key_F6);
+    PressKey(MainForm, Qt::Key_F2);
     ResetBoard(4);
     RotateRowLeft(0);
     DrawBoard();
@@ -496,7 +480,7 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
 
     ScheduleAnswer("OK", [&](const ShownBox&) {
         for (const int key : {Qt::Key_F2, Qt::Key_F5, Qt::Key_F8, Qt::Key_F1}) {
-            PressKey(MainForm->Widget(), key);
+            PressKey(MainForm, key);
         }
         ClickAt(BoardWidget(), QPoint(300 + 20, 130 + 20));
         QCoreApplication::processEvents();
@@ -507,7 +491,7 @@ void TestDialogs::mainWindowTakesNoInputWhileOpen() {
     QCOMPARE(BoardCells(), before);
     QCOMPARE(BoardSize, 4);
     QCOMPARE(GameActive, 1);
-    QVERIFY(!MainForm->Label1->Visible());
+    QVERIFY(MainForm->Label1->isHidden());
     QCOMPARE(BoardPicture(), picture);
 }
 
@@ -526,7 +510,7 @@ void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised_data() {
 void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised() {
     QFETCH(QString, name);
     QFETCH(unsigned, flags);
-    const QWindow* main = MainForm->Widget()->windowHandle();
+    const QWindow* main = MainForm->windowHandle();
     QVERIFY(main);
     bool inspected = false;
     ScheduleAnswer(flags == MB_YESNO ? "Нет" : "OK", [&](const ShownBox&) {
@@ -548,7 +532,7 @@ void TestDialogs::belongsToTheMainWindowAndStaysUnmaximised() {
     else
         OpenFromMainWindow(name);
     QVERIFY(inspected);
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 }
 
 VELMO_TEST_MAIN(TestDialogs)

@@ -19,14 +19,14 @@ private slots:
 };
 
 void TestExitCommand::exitEndsTheLoopWithoutClosingTheWindow() {
-    PressKey(MainForm->Widget(), Qt::Key_F2);
+    PressKey(MainForm, Qt::Key_F2);
     QCOMPARE(GameActive, 1);
 
-    QCOMPARE(RunLoopAfter([] { MainForm->ExitGame->Action()->trigger(); }), 0);
+    QCOMPARE(RunLoopAfter([] { MainForm->ExitGame->trigger(); }), 0);
     QVERIFY(Application->Terminated());
     QVERIFY(TakeShownBoxes().isEmpty());
     // FormClose did not run: the window is still up and its sprites are still loaded.
-    QVERIFY(MainForm->Widget()->isVisible());
+    QVERIFY(MainForm->isVisible());
     QVERIFY(SpritesComplete());
 }
 

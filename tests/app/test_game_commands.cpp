@@ -58,8 +58,8 @@ void Prepare(bool game, int size) {
         RotateRowLeft(0);
         GameActive = 1;
     }
-    MainForm->Label1->SetVisible(true);
-    MainForm->Label2->SetVisible(true);
+    MainForm->Label1->setVisible(true);
+    MainForm->Label2->setVisible(true);
     DrawBoard();
     QCoreApplication::processEvents();
 }
@@ -83,7 +83,7 @@ private slots:
 };
 
 void TestGameCommands::init() {
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 }
 
 void TestGameCommands::cleanup() {
@@ -149,16 +149,15 @@ void TestGameCommands::commandFromEachState() {
     bool hintsHiddenWhenAsked = false;
     if (!answer.isEmpty()) {
         ScheduleAnswer(answer, [&hintsHiddenWhenAsked](const ShownBox&) {
-            hintsHiddenWhenAsked = !MainForm->Label1->Widget()->isVisible() &&
-                                   !MainForm->Label2->Widget()->isVisible();
+            hintsHiddenWhenAsked = !MainForm->Label1->isVisible() && !MainForm->Label2->isVisible();
         });
     }
 
     const Command run = CommandNamed(command);
     if (byKey) {
-        PressKey(MainForm->Widget(), run.Key);
+        PressKey(MainForm, run.Key);
     } else {
-        run.Item->Action()->trigger();
+        run.Item->trigger();
     }
 
     const QList<ShownBox> boxes = TakeShownBoxes();
@@ -175,10 +174,10 @@ void TestGameCommands::commandFromEachState() {
     QCOMPARE(PendingAnswers(), 0);
     QCOMPARE(GameActive, gameAfter);
     QCOMPARE(BoardSize, sizeAfter);
-    QVERIFY(!MainForm->Label1->Visible());
-    QVERIFY(!MainForm->Label2->Visible());
-    QVERIFY(!MainForm->Label1->Widget()->isVisible());
-    QVERIFY(!MainForm->Label2->Widget()->isVisible());
+    QVERIFY(MainForm->Label1->isHidden());
+    QVERIFY(MainForm->Label2->isHidden());
+    QVERIFY(!MainForm->Label1->isVisible());
+    QVERIFY(!MainForm->Label2->isVisible());
 
     const QList<int> after = BoardCells();
     if (board == "dealt") {
@@ -191,7 +190,7 @@ void TestGameCommands::commandFromEachState() {
         // Kept games are not redrawn either.
         QCOMPARE(BoardPicture(), pictureBefore);
     }
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
 }
 
 void TestGameCommands::questionBlocksTheMainWindow() {
@@ -200,14 +199,14 @@ void TestGameCommands::questionBlocksTheMainWindow() {
     QList<int> whileAsked;
     ScheduleAnswer("Нет", [&whileAsked](const ShownBox&) {
         // F2, F5 and a press on the right arrow of the top row, which would put it in order.
-        PressKey(MainForm->Widget(), Qt::Key_F2);
-        PressKey(MainForm->Widget(), Qt::Key_F5);
+        PressKey(MainForm, Qt::Key_F2);
+        PressKey(MainForm, Qt::Key_F5);
         ClickAt(BoardWidget(), FirstRowRightArrow());
         PressKey(QApplication::activeModalWidget(), Qt::Key_F8);
         QCoreApplication::processEvents();
         whileAsked = BoardCells();
     });
-    PressKey(MainForm->Widget(), Qt::Key_F2);
+    PressKey(MainForm, Qt::Key_F2);
 
     QCOMPARE(TakeShownBoxes().size(), 1);
     QCOMPARE(whileAsked, before);
@@ -216,7 +215,7 @@ void TestGameCommands::questionBlocksTheMainWindow() {
     QCOMPARE(GameActive, 1);
 
     // The same press reaches the board once the question is gone, and solves it.
-    QTRY_COMPARE(QApplication::activeWindow(), MainForm->Widget());
+    QTRY_COMPARE(QApplication::activeWindow(), MainForm);
     ClickAt(BoardWidget(), FirstRowRightArrow());
     QCOMPARE(BoardCells(), OrderedCells(4));
     QCOMPARE(TakeShownBoxes().size(), 1);

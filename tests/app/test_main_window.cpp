@@ -52,8 +52,7 @@ private slots:
 };
 
 void TestMainWindow::windowHasItsDesignedFrame() {
-    QWidget* window = MainForm->Widget();
-    QCOMPARE(MainForm->Caption(), std::string("Пятнашки на торе"));
+    QWidget* window = MainForm;
     QCOMPARE(window->windowTitle(), QStringLiteral("Пятнашки на торе"));
     QCOMPARE(MainForm->ClientWidth(), MainPictureSize());
     QCOMPARE(MainForm->ClientHeight(), MainPictureSize());
@@ -69,8 +68,7 @@ void TestMainWindow::windowHasItsDesignedFrame() {
 
 void TestMainWindow::pictureFillsTheClientArea() {
     const TImage* image = MainForm->Image;
-    QCOMPARE(QRect(image->Left(), image->Top(), image->Width(), image->Height()),
-             QRect(0, 0, MainPictureSize(), MainPictureSize()));
+    QCOMPARE(image->geometry(), QRect(0, 0, MainPictureSize(), MainPictureSize()));
 }
 
 void TestMainWindow::startsWithTheOrderedFourByFourBoard() {
@@ -97,45 +95,39 @@ void TestMainWindow::hintsAreShown() {
 
     const TLabel* label = HintLabel(name);
     QVERIFY(label);
-    QVERIFY(label->Visible());
-    QVERIFY(label->Widget()->isVisible());
-    QCOMPARE(QString::fromStdString(label->Caption()), caption);
-    QCOMPARE(static_cast<QLabel*>(label->Widget())->text(), caption);
-    QCOMPARE(QPoint(label->Left(), label->Top()), designed.topLeft());
-    QVERIFY2(qAbs(label->Width() - designed.width()) <= 4,
-             qPrintable(QString::number(label->Width())));
-    QVERIFY2(qAbs(label->Height() - designed.height()) <= 4,
-             qPrintable(QString::number(label->Height())));
+    QVERIFY(!label->isHidden());
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), designed.topLeft());
+    QVERIFY2(qAbs(label->width() - designed.width()) <= 4,
+             qPrintable(QString::number(label->width())));
+    QVERIFY2(qAbs(label->height() - designed.height()) <= 4,
+             qPrintable(QString::number(label->height())));
     // Opaque white behind bold black text, over the picture and clear of the window's edge.
-    const QWidget* widget = label->Widget();
+    const QWidget* widget = label;
     QVERIFY(widget->autoFillBackground());
     QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(widget->font().bold());
     QCOMPARE(widget->font().pixelSize(), 13);
-    QVERIFY(label->Left() + label->Width() <= MainPictureSize());
+    QVERIFY(label->x() + label->width() <= MainPictureSize());
     QVERIFY(widget->parentWidget()->children().indexOf(widget) >
-            widget->parentWidget()->children().indexOf(MainForm->Image->Widget()));
+            widget->parentWidget()->children().indexOf(MainForm->Image));
 }
 
 void TestMainWindow::menuHasThreeTopItems() {
-    const std::vector<TMenuItem*>& top = MainForm->MainMenu->Items();
-    QCOMPARE(top.size(), size_t(3));
+    // The menu bar of the window shows them in that order.
+    const QList<QAction*> top = MainForm->MainMenu->actions();
+    QCOMPARE(top.size(), 3);
     const TMenuItem* expected[] = {MainForm->N1, MainForm->N3, MainForm->N2};
     const QStringList captions = {"Файл", "Поле", "Помощь"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(top[i], expected[i]);
-        QCOMPARE(QString::fromStdString(top[i]->Caption()), captions[i]);
-        QCOMPARE(top[i]->ShortCut(), 0);
-        QVERIFY(!top[i]->OnClick);
+        QCOMPARE(top[i]->text(), captions[i]);
+        QVERIFY(top[i]->shortcut().isEmpty());
+        QVERIFY(!expected[i]->OnClick);
     }
-    // The menu bar of the window shows them in that order.
-    const QList<QAction*> bar = MainForm->MainMenu->MenuBar()->actions();
-    QCOMPARE(bar.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(bar[i]->text(), captions[i]);
-    }
-    QVERIFY(MainForm->MainMenu->MenuBar()->isVisible());
+    QVERIFY(MainForm->MainMenu->isVisible());
 }
 
 void TestMainWindow::menuItemsAndShortcuts_data() {
@@ -143,25 +135,24 @@ void TestMainWindow::menuItemsAndShortcuts_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("virtualKey"); // 0: no shortcut
     QTest::addColumn<QKeySequence>("keys");
 
     QTest::newRow("NewGame") << 0 << 0 << "NewGame"
-                             << "Новая игра" << 113 << QKeySequence(Qt::Key_F2);
+                             << "Новая игра" << QKeySequence(Qt::Key_F2);
     QTest::newRow("ExitGame") << 0 << 1 << "ExitGame"
-                              << "Выход" << 0 << QKeySequence();
+                              << "Выход" << QKeySequence();
     QTest::newRow("pole3") << 1 << 0 << "pole3"
-                           << "3*3" << 116 << QKeySequence(Qt::Key_F5);
+                           << "3*3" << QKeySequence(Qt::Key_F5);
     QTest::newRow("pole4") << 1 << 1 << "pole4"
-                           << "4*4" << 117 << QKeySequence(Qt::Key_F6);
+                           << "4*4" << QKeySequence(Qt::Key_F6);
     QTest::newRow("pole5") << 1 << 2 << "pole5"
-                           << "5*5" << 118 << QKeySequence(Qt::Key_F7);
+                           << "5*5" << QKeySequence(Qt::Key_F7);
     QTest::newRow("pole6") << 1 << 3 << "pole6"
-                           << "6*6" << 119 << QKeySequence(Qt::Key_F8);
+                           << "6*6" << QKeySequence(Qt::Key_F8);
     QTest::newRow("HelpGame") << 2 << 0 << "HelpGame"
-                              << "Помощь" << 112 << QKeySequence(Qt::Key_F1);
+                              << "Помощь" << QKeySequence(Qt::Key_F1);
     QTest::newRow("AboutGame") << 2 << 1 << "AboutGame"
-                               << "О программе" << 0 << QKeySequence();
+                               << "О программе" << QKeySequence();
 }
 
 void TestMainWindow::menuItemsAndShortcuts() {
@@ -169,23 +160,22 @@ void TestMainWindow::menuItemsAndShortcuts() {
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(int, virtualKey);
     QFETCH(QKeySequence, keys);
 
-    const TMenuItem* list = MainForm->MainMenu->Items()[top];
+    const QAction* list = MainForm->MainMenu->actions()[top];
     // The size menu offers every size from 3 to MaxBoardSize.
-    QCOMPARE(list->Items().size(), top == 1 ? size_t(MaxBoardSize - 2) : size_t(2));
-    const TMenuItem* item = list->Items()[index];
-    QCOMPARE(QString::fromStdString(item->Name), name);
-    QCOMPARE(MainForm->FindComponent(name.toStdString()), item);
-    QCOMPARE(QString::fromStdString(item->Caption()), caption);
-    QCOMPARE(item->ShortCut(), virtualKey);
-    QCOMPARE(item->Action()->shortcut(), keys);
+    QCOMPARE(list->menu()->actions().size(), top == 1 ? MaxBoardSize - 2 : 2);
+    const auto* item = dynamic_cast<const TMenuItem*>(list->menu()->actions()[index]);
+    QVERIFY(item);
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(MainForm->findChild<QObject*>(name), item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), keys);
     QVERIFY(item->OnClick);
-    QVERIFY(item->Action()->isEnabled());
-    QVERIFY(!item->Action()->isCheckable());
+    QVERIFY(item->isEnabled());
+    QVERIFY(!item->isCheckable());
     // The item's own list is the one its top item opens.
-    QCOMPARE(list->Action()->menu()->actions().at(index), item->Action());
+    QCOMPARE(list->menu()->actions().at(index), item);
 }
 
 void TestMainWindow::menuBarTakesTheKeyboard_data() {
@@ -199,11 +189,11 @@ void TestMainWindow::menuBarTakesTheKeyboard_data() {
 // closes the menu and then leaves the bar.
 void TestMainWindow::menuBarTakesTheKeyboard() {
     QFETCH(int, key);
-    auto* bar = static_cast<QMenuBar*>(MainForm->MainMenu->MenuBar());
-    QWidget* window = MainForm->Widget();
+    QMenuBar* bar = MainForm->MainMenu;
+    QWidget* window = MainForm;
     QTRY_COMPARE(QApplication::activeWindow(), window);
-    const auto highlighted = [bar](const TMenuItem* item) {
-        const QImage picture = bar->grab(bar->actionGeometry(item->Action())).toImage();
+    const auto highlighted = [bar](TMenuItem* item) {
+        const QImage picture = bar->grab(bar->actionGeometry(item)).toImage();
         const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
@@ -214,24 +204,24 @@ void TestMainWindow::menuBarTakesTheKeyboard() {
     QVERIFY(!highlighted(MainForm->N1));
 
     QTest::keyClick(window, Qt::Key(key));
-    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+    QCOMPARE(bar->activeAction(), MainForm->N1);
     QVERIFY(bar->hasFocus());
     QVERIFY(highlighted(MainForm->N1));
     QVERIFY(!QApplication::activePopupWidget());
 
     QTest::keyClick(bar, Qt::Key_Right);
-    QCOMPARE(bar->activeAction(), MainForm->N3->Action());
+    QCOMPARE(bar->activeAction(), MainForm->N3);
     QVERIFY(highlighted(MainForm->N3) && !highlighted(MainForm->N1));
     QTest::keyClick(bar, Qt::Key_Left);
-    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+    QCOMPARE(bar->activeAction(), MainForm->N1);
 
     QTest::keyClick(bar, Qt::Key_Return);
-    QMenu* list = MainForm->N1->Action()->menu();
+    QMenu* list = MainForm->N1->menu();
     QTRY_COMPARE(QApplication::activePopupWidget(), list);
-    QCOMPARE(list->activeAction(), MainForm->NewGame->Action());
+    QCOMPARE(list->activeAction(), MainForm->NewGame);
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(bar->activeAction(), MainForm->N1->Action());
+    QCOMPARE(bar->activeAction(), MainForm->N1);
 
     QTest::keyClick(bar, Qt::Key_Escape);
     QVERIFY(!bar->activeAction());
@@ -250,20 +240,20 @@ void TestMainWindow::windowEventsRedrawTheBoard_data() {
 // up to date, with a full redraw.
 void TestMainWindow::windowEventsRedrawTheBoard() {
     QFETCH(QString, event);
-    QWidget* window = MainForm->Widget();
+    QWidget* window = MainForm;
     ResetBoard(4);
     DrawBoard();
     const QImage before = BoardPicture();
     std::swap(Board[0][0], Board[3][3]);
 
     if (event == "show") {
-        MainForm->SetVisible(false);
+        MainForm->setVisible(false);
         MainForm->Show();
     } else if (event == "activation") {
         // Another of the program's windows first, so that the main one becomes active anew.
         AboutForm->Show();
-        QTRY_VERIFY(AboutForm->Widget()->isActiveWindow());
-        AboutForm->SetVisible(false);
+        QTRY_VERIFY(AboutForm->isActiveWindow());
+        AboutForm->setVisible(false);
         window->activateWindow();
         QTRY_VERIFY(window->isActiveWindow());
     } else {
@@ -287,7 +277,7 @@ void TestMainWindow::maximisingIsRefused_data() {
 // Whoever asks, the window system or the decoration, the client area keeps its size.
 void TestMainWindow::maximisingIsRefused() {
     QFETCH(int, state);
-    QWidget* window = MainForm->Widget();
+    QWidget* window = MainForm;
     const QSize size = window->size();
     window->windowHandle()->setWindowStates(Qt::WindowStates(state));
     QCoreApplication::processEvents();

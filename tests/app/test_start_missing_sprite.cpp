@@ -38,9 +38,9 @@ void TestStartMissingSprite::startShowsTheErrorOnce() {
 void TestStartMissingSprite::startUpGoesOn() {
     QVERIFY(MainForm && AboutForm && HelpForm);
     QCOMPARE(Application->MainForm(), MainForm);
-    QVERIFY(MainForm->Widget()->isVisible());
-    QVERIFY(!AboutForm->Widget()->isVisible());
-    QVERIFY(!HelpForm->Widget()->isVisible());
+    QVERIFY(MainForm->isVisible());
+    QVERIFY(!AboutForm->isVisible());
+    QVERIFY(!HelpForm->isVisible());
     QCOMPARE(MainForm->ClientWidth(), MainPictureSize());
     QCOMPARE(MainForm->ClientHeight(), MainPictureSize());
     // The load stopped at the missing sprite: it was created, the ones after it were not.
@@ -54,7 +54,7 @@ void TestStartMissingSprite::startUpGoesOn() {
 
 void TestStartMissingSprite::laterEventsShowNothing() {
     const QImage before = BoardPicture();
-    QWidget* window = MainForm->Widget();
+    QWidget* window = MainForm;
     window->repaint();
     BoardWidget()->repaint();
     window->grab();

@@ -17,7 +17,7 @@ constexpr std::string_view Origin = "fuzz.bmp";
 void DrawAround(const TBitmap& bitmap) {
     QImage target(64, 64, QImage::Format_RGB32);
     target.fill(0);
-    TCanvas canvas(target, [](const QRect&) {});
+    TCanvas canvas(target);
     for (TCopyMode mode : {SRCCOPY, SRCPAINT}) {
         canvas.CopyMode = mode;
         canvas.Draw(-bitmap.Width() / 2, 60, bitmap);

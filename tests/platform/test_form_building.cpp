@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -14,20 +15,21 @@ namespace {
 
 // Reads the form resource named after `className`; the test's own forms/ hold them.
 class TProbeForm : public TForm {
+    Q_OBJECT
+
 public:
-    explicit TProbeForm(const std::string& className) : TForm(nullptr, className) {
+    explicit TProbeForm(const std::string& className) : TForm(className) {
         Bind<TProbeForm>({
             {"Button1", &TProbeForm::Button1},
-            {"Created", &TProbeForm::Created},
-            {"Pressed", &TProbeForm::Pressed},
         });
     }
 
     TButton* Button1 = nullptr;
     int created = 0;
 
-    void Created(TObject*) { ++created; }
-    void Pressed(TObject*, TMouseButton, TShiftState, int, int) {}
+public slots:
+    void Created() { ++created; }
+    void Pressed(QMouseEvent*) {}
 };
 
 } // namespace
@@ -45,12 +47,12 @@ void TestFormBuilding::goodFormBindsItsParts() {
     // Each broken resource below is this one with a single fault.
     TProbeForm form("TProbeGood");
     form.ReadFormResource();
-    QCOMPARE(form.Caption(), std::string("Probe"));
+    QCOMPARE(form.windowTitle(), QString("Probe"));
     QCOMPARE(form.ClientWidth(), 120);
     QVERIFY(form.Button1);
-    QCOMPARE(form.Button1->Left(), 8);
+    QCOMPARE(form.Button1->x(), 8);
     form.DoCreate();
-    form.Button1->Click();
+    form.Button1->click();
     QCOMPARE(form.created, 2);
 }
 

@@ -14,6 +14,19 @@
 
 namespace {
 
+// The rectangles a canvas reported, in order.
+struct RecordedChanges : TCanvasChanges {
+    QList<QRect> Rects;
+    void Changed(const QRect& rect) override { Rects << rect; }
+    QRegion Region() const {
+        QRegion region;
+        for (const QRect& rect : Rects) {
+            region += rect;
+        }
+        return region;
+    }
+};
+
 void PutLe(QByteArray& bytes, int offset, quint32 value, int size) {
     for (int i = 0; i < size; ++i) {
         bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -140,8 +153,8 @@ void TestGraphics::drawCombinesByCopyMode() {
     QFETCH(QRgb, expected);
 
     QImage picture = Target(6, 5, destination);
-    QList<QRect> changed;
-    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
+    RecordedChanges changed;
+    TCanvas canvas(picture, &changed);
     canvas.CopyMode = static_cast<TCopyMode>(mode);
     canvas.Draw(2, 1, Solid(3, 2, source));
 
@@ -151,7 +164,7 @@ void TestGraphics::drawCombinesByCopyMode() {
             QCOMPARE(picture.pixel(x, y) & 0xFFFFFF, inside ? expected : destination);
         }
     }
-    QCOMPARE(changed, QList<QRect>{QRect(2, 1, 3, 2)});
+    QCOMPARE(changed.Rects, QList<QRect>{QRect(2, 1, 3, 2)});
 }
 
 void TestGraphics::drawClipsAtThePictureEdges_data() {
@@ -171,12 +184,12 @@ void TestGraphics::drawClipsAtThePictureEdges() {
     QFETCH(QRect, drawn);
 
     QImage picture = Target(8, 6, 0x000000);
-    QList<QRect> changed;
-    TCanvas canvas(picture, [&changed](const QRect& rect) { changed << rect; });
+    RecordedChanges changed;
+    TCanvas canvas(picture, &changed);
     canvas.Draw(at.x(), at.y(), Solid(4, 3, 0xFFFFFF));
 
     QCOMPARE(Touched(picture, 0x000000), drawn);
-    QCOMPARE(changed, drawn.isEmpty() ? QList<QRect>{} : QList<QRect>{drawn});
+    QCOMPARE(changed.Rects, drawn.isEmpty() ? QList<QRect>{} : QList<QRect>{drawn});
 }
 
 void TestGraphics::drawKeepsTheBitmapUpright() {
@@ -184,7 +197,7 @@ void TestGraphics::drawKeepsTheBitmapUpright() {
     const std::vector<QRgb> pixels = {0x010203, 0x040506, 0x070809, //
                                       0x0A0B0C, 0x0D0E0F, 0x101112};
     QImage picture = Target(3, 3, 0xFFFFFF);
-    TCanvas canvas(picture, [](const QRect&) {});
+    TCanvas canvas(picture);
     canvas.Draw(-1, 1, Bitmap(3, 2, pixels));
 
     QCOMPARE(picture.pixel(0, 1) & 0xFFFFFF, 0x040506u);
@@ -214,7 +227,7 @@ void TestGraphics::drawsTwoColourBitmapsBitByBit() {
     bitmap.LoadFromBytes("digit.bmp", std::string_view(bytes.constData(), bytes.size()));
     constexpr QRgb Background = 0x336699;
     QImage picture = Target(12, 2, Background);
-    TCanvas canvas(picture, [](const QRect&) {});
+    TCanvas canvas(picture);
     canvas.CopyMode = static_cast<TCopyMode>(mode);
     canvas.Draw(x, 0, bitmap);
 
@@ -294,7 +307,7 @@ void TestGraphics::fillRectLeavesRightAndBottomEdges() {
     QFETCH(QRect, filled);
 
     QImage picture = Target(8, 6, 0x000000);
-    TCanvas canvas(picture, [](const QRect&) {});
+    TCanvas canvas(picture);
     canvas.Brush.Color = clWhite;
     canvas.FillRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
 
@@ -317,7 +330,7 @@ void TestGraphics::fillRectUsesTheBrushColour() {
     QFETCH(QRgb, pixel);
 
     QImage picture = Target(4, 4, 0x808080);
-    TCanvas canvas(picture, [](const QRect&) {});
+    TCanvas canvas(picture);
     canvas.Brush.Color = brush;
     canvas.FillRect({0, 0, 4, 4});
 
@@ -348,8 +361,8 @@ void TestGraphics::frameRectDrawsTheInsideBorder() {
     QFETCH(QRect, inner);
 
     QImage picture = Target(8, 6, 0x000000);
-    QRegion reported;
-    TCanvas canvas(picture, [&reported](const QRect& changed) { reported += changed; });
+    RecordedChanges reported;
+    TCanvas canvas(picture, &reported);
     canvas.Brush.Color = clWhite;
     canvas.FrameRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
 
@@ -361,7 +374,7 @@ void TestGraphics::frameRectDrawsTheInsideBorder() {
                      qPrintable(QString("at (%1, %2)").arg(x).arg(y)));
         }
     }
-    QVERIFY(reported.contains(border.boundingRect()) || border.isEmpty());
+    QVERIFY(reported.Region().contains(border.boundingRect()) || border.isEmpty());
 }
 
 void TestGraphics::resourceNamesIgnoreCase_data() {

@@ -22,11 +22,11 @@ constexpr int WaitLimit = 5000;
 constexpr int ModalLimit = 500;
 
 QWidget* MainWindow() {
-    return MainForm ? MainForm->Widget() : nullptr;
+    return MainForm ? MainForm : nullptr;
 }
 
 QWidget* PictureWidget() {
-    return MainForm->Image->Widget();
+    return MainForm->Image;
 }
 
 BoxKind Classify(const ModalWindow& modal) {
@@ -270,7 +270,7 @@ void InputStorm::Key() {
     } else if (choice < 0.82) {
         log_.push_back("Помощь > О программе");
         ++stats_.Dialogs;
-        MainForm->AboutGame->Action()->trigger();
+        MainForm->AboutGame->trigger();
         CheckAfter(before, before, {BoxKind::About});
     } else if (choice < 0.9) {
         log_.push_back("repaint");
@@ -378,7 +378,7 @@ void InputStorm::CheckAfter(const GameState& before, const GameState& expected,
              std::to_string(expected.Active));
         return;
     }
-    const bool hintsShown = MainForm->Label1->Visible() || MainForm->Label2->Visible();
+    const bool hintsShown = !MainForm->Label1->isHidden() || !MainForm->Label2->isHidden();
     if (hintsShown == commanded_) {
         Fail(commanded_ ? "a hint label is shown after a command" : "a hint label went early");
     }

@@ -32,7 +32,7 @@ void TestTruncatedForm::showsOneErrorAndEnds() {
     QVERIFY2(boxes[0].startsWith(title + QStringLiteral(": tmainform.dfm")), qPrintable(boxes[0]));
     QVERIFY2(boxes[0].endsWith(QLatin1Char('.')), qPrintable(boxes[0]));
     // The message loop never ran: the main window was not shown, the others not created.
-    QVERIFY(MainForm && !MainForm->Widget()->isVisible());
+    QVERIFY(MainForm && !MainForm->isVisible());
     QVERIFY(!AboutForm);
     QVERIFY(!HelpForm);
 }

@@ -4,12 +4,11 @@
 
 #include "app/main_form.h"
 #include "platform/image.h"
-#include "platform/picture_widget.h"
 
 QWidget* BoardWidget() {
-    return MainForm->Image->Widget();
+    return MainForm->Image;
 }
 
 QImage BoardPicture() {
-    return static_cast<velmo_platform::PictureWidget*>(BoardWidget())->Picture().copy();
+    return MainForm->Image->Picture().copy();
 }

@@ -60,7 +60,7 @@ void StartProgram() {
     CreateWindows();
     MainForm->Show();
     // The first paint and activation redraw the board; tests start from what they left.
-    if (!QTest::qWaitForWindowExposed(MainForm->Widget())) {
+    if (!QTest::qWaitForWindowExposed(MainForm)) {
         qFatal("the main window did not come on screen");
     }
     QCoreApplication::processEvents();

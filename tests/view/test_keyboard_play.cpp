@@ -400,7 +400,7 @@ void TestKeyboardPlay::otherKeysPassOn() {
 void TestKeyboardPlay::dealAndSizePutTheCursorHomeHidden() {
     ShowOrderedBoard(4, false);
     ShowCursorAt(3, 2);
-    MainForm->pole5Click(nullptr);
+    MainForm->pole5Click();
     QCOMPARE(BoardSize, 5);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 0));
@@ -408,7 +408,7 @@ void TestKeyboardPlay::dealAndSizePutTheCursorHomeHidden() {
     QCOMPARE(afterSize, Redrawn());
 
     ShowCursorAt(4, 4);
-    MainForm->NewGameClick(nullptr);
+    MainForm->NewGameClick();
     QCOMPARE(GameActive, 1);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 0));
@@ -417,7 +417,7 @@ void TestKeyboardPlay::dealAndSizePutTheCursorHomeHidden() {
 
     ShowCursorAt(1, 3);
     ScheduleAnswer("Да");
-    MainForm->pole3Click(nullptr);
+    MainForm->pole3Click();
     QCOMPARE(BoardSize, 3);
     QVERIFY(!Cursor.Shown);
     QCOMPARE(QPoint(Cursor.Column, Cursor.Row), QPoint(0, 0));
@@ -430,7 +430,7 @@ void TestKeyboardPlay::refusedNewGameKeepsTheCursor() {
     const Cells start = Snapshot();
     ScheduleAnswer("Нет");
 
-    MainForm->NewGameClick(nullptr);
+    MainForm->NewGameClick();
 
     QCOMPARE(TakeShownBoxes().size(), 1);
     QVERIFY(Snapshot() == start);

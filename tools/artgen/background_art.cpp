@@ -5,6 +5,7 @@
 #include "noise.h"
 #include "palette.h"
 #include "puzzle/board.h"
+#include "view/board_geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +15,8 @@ namespace artgen {
 namespace {
 
 // Around the area the board view clears for a board of MaxBoardSize: the gap the view leaves
-// between the board and its arrows (ArrowGap in view/board_geometry.cpp), then 39 pixels of
-// white, shadow and frame on every side. The picture's size is the main window's client size.
-constexpr int ArrowGap = 10;
+// between the board and its arrows, then 39 pixels of white, shadow and frame on every side.
+// The picture's size is the main window's client size.
 constexpr int Margin = 39;
 constexpr int FrameWidth = 20;
 constexpr int BandWidth = 7;
