@@ -608,21 +608,6 @@ KWIN_DUMPED = re.compile(r"^js: velmo-windows (.*)$")
 KWIN_SCRIPT_SECONDS = 1
 # The private bus KWin is reached on: no service is started on demand, so that nothing outlives
 # the session.
-KWIN_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path={path}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
-
-
 def on_pixels(rect):
     """The pixels a rectangle of KWin's covers on its output. KWin 6 may place a window at half a
     pixel, as it centres one of an odd size, and draws it from the pixel that rounding half up gives,
@@ -706,12 +691,9 @@ class KWin(NestedCompositor):
         # No animations: a still desktop whose pictures can be compared.
         with open(os.path.join(config, "kdeglobals"), "w") as out:
             out.write("[KDE]\nAnimationDurationFactor=0\n")
-        bus_path = os.path.join(session.temp_dir, "kwin-bus")
-        bus_config = os.path.join(session.temp_dir, "kwin-bus.conf")
-        with open(bus_config, "w") as out:
-            out.write(KWIN_BUS.format(path=bus_path))
-        session.spawn("kwin-bus", ["dbus-daemon", f"--config-file={bus_config}", "--nofork"], {})
-        session.wait_for(lambda: os.path.exists(bus_path), START_SECONDS, "KWin's bus")
+        # KWin's own bus, outside the runtime folder, so that the game finds no bus unless its
+        # session gives it one.
+        bus = session.start_session_bus(os.path.join(session.temp_dir, "kwin-bus"))
         # The packaged binary carries a file capability, which some containers refuse to run; a
         # copy runs the same code without it.
         binary = os.path.join(session.temp_dir, "kwin_wayland")
@@ -726,14 +708,11 @@ class KWin(NestedCompositor):
                 "--height", str(session.height), "--socket", self.socket, "--no-lockscreen",
             ],
             {
-                **self.env, "DISPLAY": session.display_name, "DBUS_SESSION_BUS_ADDRESS": f"unix:path={bus_path}",
+                **self.env, "DISPLAY": session.display_name, "DBUS_SESSION_BUS_ADDRESS": bus,
                 "KWIN_COMPOSE": "Q", "LIBGL_ALWAYS_SOFTWARE": "1",
             },
         )
-        self.bus = Gio.DBusConnection.new_for_address_sync(
-            f"unix:path={bus_path}",
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
+        self.bus = session.connect_bus(bus)
         self.script = os.path.join(session.temp_dir, "kwin-windows.js")
         with open(self.script, "w") as out:
             out.write(KWIN_DUMP.substitute(windows=self.window_list))

@@ -13,6 +13,7 @@ import tempfile
 import time
 import traceback
 
+from gi.repository import Gio
 from Xlib import XK, X, display, error
 from Xlib.ext import xtest
 
@@ -170,15 +171,24 @@ class Session:
         """The programs of the desktop spawned so far, first spawned first."""
         return list(self._helpers)
 
-    def start_session_bus(self):
-        """A private session bus in the session's runtime folder, as a desktop has one; its address.
-        Returns once the bus has its socket: programs that need the bus give up when it has none yet."""
-        path = os.path.join(self.runtime_dir, "bus")
+    def start_session_bus(self, path=None):
+        """A private session bus, as a desktop has one: by default in the session's runtime folder,
+        where libdbus finds it unasked. Returns its address once it has its socket: programs that
+        need the bus give up when it has none yet."""
+        path = path or os.path.join(self.runtime_dir, "bus")
         address = f"unix:path={path}"
         env = {"XDG_RUNTIME_DIR": self.runtime_dir, "HOME": self.home_dir}
-        self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--address={address}"], env)
-        self.wait_for(lambda: os.path.exists(path), START_SECONDS, "the session bus")
+        self.spawn(os.path.basename(path), ["dbus-daemon", "--session", "--nofork", f"--address={address}"], env)
+        self.wait_for(lambda: os.path.exists(path), START_SECONDS, f"the session bus {path}")
         return address
+
+    @staticmethod
+    def connect_bus(address):
+        """This process on a bus that start_session_bus started."""
+        return Gio.DBusConnection.new_for_address_sync(
+            address,
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
 
     def _start_app(self):
         # The game's whole environment: nothing comes from the runner's, so that an input method

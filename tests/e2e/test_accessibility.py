@@ -84,17 +84,7 @@ class Game:
             "DBUS_SESSION_BUS_ADDRESS": bus_address,
             "GSETTINGS_BACKEND": "memory",
         }
-
-        def connected():
-            try:
-                return Gio.DBusConnection.new_for_address_sync(
-                    bus_address,
-                    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-                    None, None)
-            except GLib.GError:
-                return None
-
-        bus = session.wait_for(connected, START_SECONDS, "the session bus")
+        bus = session.connect_bus(bus_address)
         session.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
 
         def call(name, path, interface, method, args, reply):
