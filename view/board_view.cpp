@@ -70,8 +70,8 @@ constexpr int CursorFrameWidth = 3;
 // and a white one inside it. Black and white differ by 21:1, so that against any colour beside
 // it one of the two stands out by at least 3:1: the white against every pixel of the tile
 // within, the black against the white ground around the board. It stays clear of every number's
-// digits.
-void DrawCursorFrame(const TRect& cell) {
+// digits. Kept out of DrawCell's own code, which every cell of every turn runs.
+[[gnu::noinline]] void DrawCursorFrame(const TRect& cell) {
     for (int ring = 0; ring < CursorFrameWidth; ++ring) {
         Canvas().Brush.Color = ring < CursorOuterWidth ? clBlack : clWhite;
         Canvas().FrameRect(
