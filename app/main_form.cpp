@@ -10,9 +10,8 @@
 #include "platform/menu.h"
 #include "puzzle/board.h"
 #include "puzzle/deal.h"
-#include "view/arrow_controls.h"
+#include "view/board_controls.h"
 #include "view/board_view.h"
-#include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
 #include <cmath>

@@ -4,10 +4,9 @@
 #include "app/main_form.h"
 #include "platform/image.h"
 #include "puzzle/board.h"
-#include "view/arrow_controls.h"
+#include "view/board_controls.h"
 #include "view/board_cursor.h"
 #include "view/board_view.h"
-#include "view/keyboard_controls.h"
 #include "view/sprites.h"
 
 #include <benchmark/benchmark.h>

@@ -10,36 +10,21 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace velmo_platform {
 
 namespace {
 
-std::map<const QWidget*, const TPictureDescription*>& Descriptions() {
-    static std::map<const QWidget*, const TPictureDescription*> descriptions;
-    return descriptions;
-}
-
-const TPictureDescription* DescribedAs(const QWidget* widget) {
-    const auto found = Descriptions().find(widget);
-    return found == Descriptions().end() ? nullptr : found->second;
-}
-
-QRect ToQRect(const TRect& box) {
-    return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
-}
-
 // The press a mouse would give, from the message loop as the mouse's would come. Posted, so
 // that an assistive technology's request is answered before a box the press opens, and
 // handled before any request that comes after it.
-void PressAt(QWidget* widget, QPoint at) {
+void PressAt(TImage* widget, QPoint at) {
     QMetaObject::invokeMethod(
         widget,
         [widget, at] {
             const QWidget* modal = QApplication::activeModalWidget();
-            if ((modal && modal != widget->window()) || !DescribedAs(widget)) {
+            if ((modal && modal != widget->window()) || !widget->DescribedAs) {
                 return;
             }
             QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
@@ -138,28 +123,18 @@ public:
 
     ~PictureAccessible() override { DropParts(false); }
 
-    const TPictureDescription* Description() const { return DescribedAs(widget()); }
+    const TPictureDescription* Description() const { return Picture()->DescribedAs; }
     // A box of the picture on the screen.
     QRect OnScreen(const TRect& box) const {
         const QRect local = ToQRect(box);
         return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
     }
-    void Press(const TRect& box) { PressAt(widget(), ToQRect(box).center()); }
+    void Press(const TRect& box) { PressAt(Picture(), ToQRect(box).center()); }
 
     void Refresh();
 
     QAccessible::Role role() const override {
         return Description() ? QAccessible::Table : QAccessible::Graphic;
-    }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() && Description()) {
-            return QString::fromStdString(Description()->Name());
-        }
-        if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
-            Description()) {
-            return QString::fromStdString(Description()->Description());
-        }
-        return QAccessibleWidget::text(kind);
     }
     void* interface_cast(QAccessible::InterfaceType kind) override {
         if (kind == QAccessible::TableInterface && Description()) {
@@ -177,14 +152,6 @@ public:
             }
         }
         return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i) {
-            if (QAccessibleInterface* part = child(i); part->rect().contains(x, y)) {
-                return part;
-            }
-        }
-        return nullptr;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override {
@@ -216,6 +183,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    TImage* Picture() const { return static_cast<TImage*>(widget()); }
+
     // What assistive technologies were last told.
     struct Shown {
         int rows = 0, columns = 0, buttons = 0;
@@ -415,12 +384,9 @@ QAccessibleInterface* PictureAccessibleFor(QObject* object) {
 } // namespace velmo_platform
 
 void DescribePicture(TImage& picture, const TPictureDescription& description) {
-    QWidget* widget = &picture;
-    const bool first = velmo_platform::Descriptions().insert_or_assign(widget, &description).second;
-    if (first) {
-        QObject::connect(widget, &QObject::destroyed,
-                         [widget] { velmo_platform::Descriptions().erase(widget); });
-    }
+    picture.DescribedAs = &description;
+    picture.setAccessibleName(QString::fromStdString(description.Name()));
+    picture.setAccessibleDescription(QString::fromStdString(description.Description()));
     PictureDescriptionChanged(picture);
 }
 

@@ -17,7 +17,8 @@ struct TCellPlace {
 };
 
 // Asked afresh whenever an assistive technology reads the picture, so it always tells what
-// the picture shows now. Boxes are in the picture's coordinates.
+// the picture shows now; only the name and the description are read once, as the picture is
+// described. Boxes are in the picture's coordinates.
 class TPictureDescription {
 public:
     virtual ~TPictureDescription() = default;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Bitmap files: the headers checked here, the pixels decoded by Qt's BMP reader, which QtGui
-// holds itself, so that no image plugin is loaded.
-#include "platform/dib.h"
-
+// TBitmap's loading. The headers are checked here, so that only the kinds of picture the game
+// ships pass and a hostile one is refused early, with a message naming it; the pixels are decoded
+// by Qt's BMP reader, which QtGui holds itself, so that no image plugin is loaded.
 #include "platform/built_in_image.h"
 #include "platform/graphic_bytes.h"
+#include "platform/graphics.h"
+#include "platform/resources.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QtEndian>
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,18 +24,23 @@ constexpr std::uint32_t Uncompressed = 0;
 
 } // namespace
 
-QImage DecodeBitmapFile(std::string_view origin, std::string_view bytes) {
+void TBitmap::LoadFromResourceName(std::string_view name) {
+    const QByteArray bytes = LoadResource("bitmaps", name);
+    LoadFromBytes(ResourceFileName("bitmaps", name), std::string_view(bytes.data(), bytes.size()));
+}
+
+void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
     if (bytes.size() < FileHeader + InfoHeader || bytes.substr(0, 2) != "BM") {
         InvalidGraphic(origin, "не точечный рисунок");
     }
-    const std::uint32_t pixelsAt = LittleEndian(bytes, 10, 4);
+    const std::uint32_t pixelsAt = qFromLittleEndian<quint32>(bytes.data() + 10);
     const std::string_view info = bytes.substr(FileHeader);
-    const std::uint32_t headerSize = LittleEndian(info, 0, 4);
-    const auto width = static_cast<std::int32_t>(LittleEndian(info, 4, 4));
-    const std::int64_t height = static_cast<std::int32_t>(LittleEndian(info, 8, 4));
-    const std::uint32_t bits = LittleEndian(info, 14, 2);
-    const std::uint32_t compression = LittleEndian(info, 16, 4);
-    const std::uint32_t colours = LittleEndian(info, 32, 4);
+    const std::uint32_t headerSize = qFromLittleEndian<quint32>(info.data());
+    const std::int32_t width = qFromLittleEndian<qint32>(info.data() + 4);
+    const std::int64_t height = qFromLittleEndian<qint32>(info.data() + 8);
+    const std::uint32_t bits = qFromLittleEndian<quint16>(info.data() + 14);
+    const std::uint32_t compression = qFromLittleEndian<quint32>(info.data() + 16);
+    const std::uint32_t colours = qFromLittleEndian<quint32>(info.data() + 32);
     if (headerSize < InfoHeader || headerSize > info.size()) {
         InvalidGraphic(origin, "не точечный рисунок");
     }
@@ -50,7 +57,8 @@ QImage DecodeBitmapFile(std::string_view origin, std::string_view bytes) {
         (indexed && tableSize > (1u << bits))) {
         InvalidGraphic(origin, "рисунок в незнакомом виде");
     }
-    const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
+    // Rows of bitmaps are padded to whole 32-bit words.
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
     const std::uint64_t tableEnd = FileHeader + headerSize + 4 * tableSize;
     if (tableEnd > bytes.size() || pixelsAt > bytes.size() ||
         stride * static_cast<std::uint64_t>(rowCount) > bytes.size() - pixelsAt) {
@@ -67,6 +75,6 @@ QImage DecodeBitmapFile(std::string_view origin, std::string_view bytes) {
         InvalidGraphic(origin, "рисунок повреждён");
     }
     // A two-colour picture keeps its bits: a thirty-second of the memory.
-    return bits == 1 ? decoded.convertToFormat(QImage::Format_Mono)
-                     : decoded.convertToFormat(QImage::Format_RGB32);
+    pixels_ = bits == 1 ? decoded.convertToFormat(QImage::Format_Mono)
+                        : decoded.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,21 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Bitmap decoding and the canvas's raster operations on 32-bit pixels.
+// The canvas's raster operations on 32-bit pixels; the bitmaps' loading is in dib.cpp.
 #include "platform/graphics.h"
-
-#include "platform/dib.h"
-#include "platform/resources.h"
 
 #include <algorithm>
 #include <cstring>
-
-void TBitmap::LoadFromResourceName(std::string_view name) {
-    const QByteArray bytes = LoadResource("bitmaps", name);
-    LoadFromBytes(ResourceFileName("bitmaps", name), std::string_view(bytes.data(), bytes.size()));
-}
-
-void TBitmap::LoadFromBytes(std::string_view origin, std::string_view bytes) {
-    pixels_ = DecodeBitmapFile(origin, bytes);
-}
 
 TCanvas::TCanvas(QImage& target, TCanvasChanges* changes) : target_(target), changes_(changes) {}
 
@@ -44,11 +32,6 @@ void DrawBitsRow(const uchar* bits, int first, int width, QRgb* to, TCopyMode mo
             to[x] = mode == SRCPAINT ? to[x] | pixel : pixel;
         }
     }
-}
-
-// TRect's right and bottom are outside, so its width and height are plain differences.
-QRect ToQRect(const TRect& rect) {
-    return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
 }
 
 } // namespace

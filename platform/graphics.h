@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+// TRect's right and bottom are outside, so its width and height are plain differences.
+inline QRect ToQRect(const TRect& rect) {
+    return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
 enum TCopyMode : std::uint32_t {
     SRCCOPY = 0x00CC0020,  // destination = source
     SRCPAINT = 0x00EE0086, // destination = destination OR source
@@ -21,15 +26,17 @@ public:
     // Looks the bitmap resource up by name, case-insensitively. Raises EResNotFound if the
     // program has none of that name, EInvalidGraphic if its bytes are not a bitmap.
     void LoadFromResourceName(std::string_view name);
-    // The same decoding for bytes from elsewhere; `origin` names them in error messages.
+    // The same decoding for the bytes of a whole .bmp file from elsewhere: uncompressed pictures
+    // of 1, 4, 8, 24 and 32 bits a pixel, at most 4096 pixels a side; anything else raises
+    // EInvalidGraphic naming `origin`.
     void LoadFromBytes(std::string_view origin, std::string_view bytes);
 
     int Width() const { return pixels_.width(); }
     int Height() const { return pixels_.height(); }
     bool Empty() const { return pixels_.isNull(); }
 
-    // The bitmap ready to draw, the only copy kept: in the canvas's 32-bit pixels, or for a
-    // two-colour bitmap one bit a pixel (QImage::Format_Mono) with its two colours.
+    // The bitmap ready to draw, the only copy kept: in the canvas's 32-bit pixels (RGB32), or for
+    // a two-colour bitmap one bit a pixel (QImage::Format_Mono) with its two colours.
     const QImage& Pixels() const { return pixels_; }
 
 private:

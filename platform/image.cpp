@@ -36,13 +36,7 @@ QImage& TImage::Picture() {
 
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
-        QImage& picture = Picture();
-        if (picture.isNull()) {
-            // Like a blank sheet: a picture of the control's size to draw on.
-            picture = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-            picture.fill(Qt::white);
-        }
-        canvas_ = std::make_unique<TCanvas>(picture, this);
+        canvas_ = std::make_unique<TCanvas>(Picture(), this);
     }
     return canvas_.get();
 }
@@ -115,15 +109,6 @@ void TImage::hideEvent(QHideEvent* event) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
-    Press(event);
-}
-
-void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is still a press of the button.
-    Press(event);
-}
-
-void TImage::Press(QMouseEvent* event) {
     if (!(event->button() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
         return;
     }

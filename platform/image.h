@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+class TPictureDescription;
+
 class TImage : public QWidget, public TControl, public TCanvasChanges {
 public:
     explicit TImage(QWidget* parent);
@@ -27,6 +29,9 @@ public:
     // A left, right or middle press, or the second press of a double click.
     THandler OnMouseDown;
     bool AutoSize = false;
+    // What assistive technologies are told the picture shows (DescribePicture); null while
+    // it is only a picture.
+    const TPictureDescription* DescribedAs = nullptr;
 
     bool SetProperty(const TFormProperty& property, QObject& form) override;
     void Changed(const QRect& rect) override;
@@ -35,12 +40,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Qt's mouseDoubleClickEvent hands the second press of a double click here too.
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Press(QMouseEvent* event);
-
     QImage picture_;
     std::string pendingResource_; // the form file's picture, until it is decoded
     std::unique_ptr<TCanvas> canvas_;

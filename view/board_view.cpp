@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The board drawn from sprites: tiles copied, digits OR-ed on, arrows around.
+// The board drawn from sprites: tiles copied, digits OR-ed on, arrows around, and the
+// keyboard's cursor framed on its cell.
 #include "view/board_view.h"
 
 #include "platform/form.h"
@@ -7,7 +8,6 @@
 #include "puzzle/board.h"
 #include "view/board_cursor.h"
 #include "view/board_description.h"
-#include "view/cursor_frame.h"
 #include "view/sprites.h"
 
 #include <algorithm>
@@ -60,6 +60,23 @@ TCanvas& Canvas() {
 
 const TBitmap& DigitSprite(char digit) {
     return *Sprites.Digits[digit - '0'];
+}
+
+constexpr int CursorOuterWidth = 2;
+// The digits of the widest numbers come within three pixels of the tile's edge.
+constexpr int CursorFrameWidth = 3;
+
+// The keyboard's cursor, drawn inside the cell's box: a black ring two pixels wide along its edge
+// and a white one inside it. Black and white differ by 21:1, so that against any colour beside
+// it one of the two stands out by at least 3:1: the white against every pixel of the tile
+// within, the black against the white ground around the board. It stays clear of every number's
+// digits. Kept out of DrawCell's own code, which every cell of every turn runs.
+[[gnu::noinline]] void DrawCursorFrame(const TRect& cell) {
+    for (int ring = 0; ring < CursorFrameWidth; ++ring) {
+        Canvas().Brush.Color = ring < CursorOuterWidth ? clBlack : clWhite;
+        Canvas().FrameRect(
+            {cell.Left + ring, cell.Top + ring, cell.Right - ring, cell.Bottom - ring});
+    }
 }
 
 } // namespace
@@ -122,7 +139,7 @@ void DrawCell(std::int32_t column, std::int32_t row) {
     DrawTile(column, row);
     DrawNumber(column, row, Board[column][row]);
     if (Cursor.Shown && Cursor.Column == column && Cursor.Row == row && BoardDrawable()) {
-        DrawCursorFrame(Canvas(), CurrentGeometry().CellBox(column, row));
+        DrawCursorFrame(CurrentGeometry().CellBox(column, row));
     }
 }
 
