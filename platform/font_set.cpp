@@ -2,18 +2,15 @@
 // A fontconfig of the program's own, built in memory, that knows only the faces it draws with.
 #include "platform/font_set.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <unistd.h>
-#include <vector>
 
 namespace velmo_platform {
 
@@ -35,13 +32,14 @@ constexpr std::array<const char*, 4> FaceFiles = {
 // subpixel order and LCD filter as links in conf.d, whose names change between fontconfig's
 // releases (2.15 has 10-sub-pixel-none.conf where 2.14 had 10-no-sub-pixel.conf); fontconfig's
 // numbering does not: 10 to 19 are the system's rendering defaults. Those are read first, in
-// fontconfig's order; then the player's rules in the XDG configuration folder and the
-// administrator's in local.conf. The faces' own options, 20 to 29, are Debian's unhinting of
-// DejaVu below 8 pixels, smaller than any text of the game, and would add a fifth to the set's
-// time. Any family but the four, the toolkit's "Sans Serif" and a desktop theme's face among
-// them, falls to DejaVu Sans, as it does on a system with DejaVu alone.
-constexpr int FirstRenderingNumber = 10;
-constexpr int LastRenderingNumber = 19;
+// fontconfig's order, that of the bytes of the names; then the player's rules in the XDG
+// configuration folder and the administrator's in local.conf. The faces' own options, 20 to 29,
+// are Debian's unhinting of DejaVu below 8 pixels, smaller than any text of the game, and would
+// add a fifth to the set's time. Any family but the four, the toolkit's "Sans Serif" and a desktop
+// theme's face among them, falls to DejaVu Sans, as it does on a system with DejaVu alone.
+// fontconfig reads a conf.d entry whose name begins with two digits and ends in ".conf", in that
+// letter case.
+const QString RenderingSettings = QStringLiteral("1[0-9]*.conf");
 
 constexpr const char* Configuration = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -55,62 +53,31 @@ constexpr const char* Configuration = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// fontconfig reads a conf.d entry named by two digits and ending in ".conf".
-bool IsRenderingSetting(const std::string& name) {
-    const std::string suffix = ".conf";
-    if (name.size() < 2 + suffix.size() || !std::isdigit(static_cast<unsigned char>(name[0])) ||
-        !std::isdigit(static_cast<unsigned char>(name[1])) ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return false;
-    }
-    const int number = (name[0] - '0') * 10 + (name[1] - '0');
-    return number >= FirstRenderingNumber && number <= LastRenderingNumber;
-}
-
-// In fontconfig's order, which is that of the bytes of the names.
-std::vector<std::string> RenderingSettings(const std::string& folder) {
-    std::vector<std::string> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (IsRenderingSetting(name)) {
-            files.push_back(entry.path().string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-bool AllFacesPresent() {
-    for (const char* file : FaceFiles) {
-        if (access((FaceFolder + file).c_str(), R_OK) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 FcConfig* CreateTheGamesFaceSet(const std::string& settingsFolder) {
-    if (!AllFacesPresent()) {
+    FcConfig* config = FcConfigCreate();
+    if (!config) {
         return nullptr;
     }
-    FcConfig* config = FcConfigCreate();
-    if (config) {
-        // A link whose file is gone, or a file fontconfig cannot read, is left out, as
-        // fontconfig's own reading of conf.d leaves it.
-        for (const std::string& file : RenderingSettings(settingsFolder)) {
-            FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
-        }
+    const QDir settings(QString::fromStdString(settingsFolder), RenderingSettings, QDir::Name,
+                        QDir::Files | QDir::CaseSensitive);
+    // A link whose file is gone, or a file fontconfig cannot read, is left out, as fontconfig's
+    // own reading of conf.d leaves it.
+    for (const QString& file : settings.entryList()) {
+        FcConfigParseAndLoad(config,
+                             reinterpret_cast<const FcChar8*>(
+                                 QFile::encodeName(settings.filePath(file)).constData()),
+                             FcFalse);
     }
-    bool built = config && FcConfigParseAndLoadFromMemory(
-                               config, reinterpret_cast<const FcChar8*>(Configuration), FcFalse);
+    bool built = FcConfigParseAndLoadFromMemory(
+        config, reinterpret_cast<const FcChar8*>(Configuration), FcFalse);
+    // A missing face cannot be added, and leaves the system's set in use.
     for (const char* file : FaceFiles) {
         built = built && FcConfigAppFontAddFile(
                              config, reinterpret_cast<const FcChar8*>((FaceFolder + file).c_str()));
     }
-    if (!built && config) {
+    if (!built) {
         FcConfigDestroy(config);
         return nullptr;
     }

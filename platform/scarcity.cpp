@@ -2,8 +2,8 @@
 // Ending plainly when memory or a thread cannot be had at start.
 #include "platform/scarcity.h"
 
-
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,6 @@ constexpr size_t StartReserve = size_t(64) << 20;
 // Kept whole for the signal handler, which may only write what is already there.
 char Line[256];
 size_t LineLength = 0;
-std::string Program = "velmo";
 bool Starting = true;
 std::terminate_handler OrdinaryTerminate = nullptr;
 
@@ -67,7 +66,7 @@ void CatchFaultsAtStart() {
     const int written = std::snprintf(Line, sizeof Line,
                                       "%s: cannot start: memory could not be had (a fault while "
                                       "starting)\n",
-                                      Program.c_str());
+                                      program_invocation_short_name);
     LineLength = written > 0 ? std::min(size_t(written), sizeof Line - 1) : 0;
     // The handler needs a stack of its own: the fault may be an overflowed one.
     static char alternate[64 * 1024];
@@ -86,8 +85,7 @@ void CatchFaultsAtStart() {
 
 } // namespace
 
-void EndPlainlyWhenShort(const std::string& programName) {
-    Program = programName;
+void EndPlainlyWhenShort() {
     std::set_new_handler(OutOfMemory);
     OrdinaryTerminate = std::set_terminate(UncaughtAtStart);
     CatchFaultsAtStart();
@@ -98,16 +96,13 @@ void EndPlainlyWhenShort(const std::string& programName) {
     munmap(reserve, StartReserve);
 }
 
-std::string WhatCouldNotBeHad(const QString& message) {
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        return "a thread";
-    }
-    return {};
+bool QtCouldNotStartAThread(const QString& message) {
+    return message.startsWith(QLatin1String("QThread::start: Thread creation error"));
 }
 
-void EndForWantOf(const std::string& what) {
-    std::fprintf(stderr, "%s: %s: %s could not be had\n", Program.c_str(),
-                 Starting ? "cannot start" : "stopped", what.c_str());
+void EndForWantOf(const char* what) {
+    std::fprintf(stderr, "%s: %s: %s could not be had\n", program_invocation_short_name,
+                 Starting ? "cannot start" : "stopped", what);
     std::fflush(stderr);
     _exit(1);
 }
