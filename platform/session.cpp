@@ -44,11 +44,11 @@ void KeepToTheSessionBus() {
 // integration as it starts, and with it Mesa: LLVM and the software rasteriser, some 40 MB
 // resident. Where the player names an integration, through Qt's own variables, that one is used.
 void DrawWithoutGl() {
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-    }
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    for (const char* integration :
+         {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "QT_XCB_GL_INTEGRATION"}) {
+        if (!qEnvironmentVariableIsSet(integration)) {
+            qputenv(integration, "none");
+        }
     }
 }
 
