@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace velmo_platform {
@@ -23,12 +22,11 @@ namespace {
 // condensed bold of the title bar the program draws where the compositor draws none. Each is read
 // once here, without a cache, so nothing is written; the four with the rendering settings take
 // about 1.2 ms (benchmark `FontSet`).
-const std::string FaceFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr std::array<const char*, 4> FaceFiles = {
-    "DejaVuSans.ttf",
-    "DejaVuSans-Bold.ttf",
-    "DejaVuSansCondensed.ttf",
-    "DejaVuSansCondensed-Bold.ttf",
+constexpr std::array<const char*, 4> Faces = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
 };
 
 // Rendering is what the desktop chose. Debian keeps its choices of hinting, antialiasing,
@@ -40,9 +38,6 @@ constexpr std::array<const char*, 4> FaceFiles = {
 // DejaVu below 8 pixels, smaller than any text of the game, and would add a fifth to the set's
 // time. Any family but the four, the toolkit's "Sans Serif" and a desktop theme's face among
 // them, falls to DejaVu Sans, as it does on a system with DejaVu alone.
-constexpr int FirstRenderingNumber = 10;
-constexpr int LastRenderingNumber = 19;
-
 constexpr const char* Configuration = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -55,16 +50,11 @@ constexpr const char* Configuration = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// fontconfig reads a conf.d entry named by two digits and ending in ".conf".
+// fontconfig reads a conf.d entry named by two digits and ending in ".conf"; the rendering
+// defaults' numbers begin with 1.
 bool IsRenderingSetting(const std::string& name) {
-    const std::string suffix = ".conf";
-    if (name.size() < 2 + suffix.size() || !std::isdigit(static_cast<unsigned char>(name[0])) ||
-        !std::isdigit(static_cast<unsigned char>(name[1])) ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return false;
-    }
-    const int number = (name[0] - '0') * 10 + (name[1] - '0');
-    return number >= FirstRenderingNumber && number <= LastRenderingNumber;
+    return name.ends_with(".conf") && name[0] == '1' &&
+           std::isdigit(static_cast<unsigned char>(name[1]));
 }
 
 // In fontconfig's order, which is that of the bytes of the names.
@@ -81,36 +71,25 @@ std::vector<std::string> RenderingSettings(const std::string& folder) {
     return files;
 }
 
-bool AllFacesPresent() {
-    for (const char* file : FaceFiles) {
-        if (access((FaceFolder + file).c_str(), R_OK) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 FcConfig* CreateTheGamesFaceSet(const std::string& settingsFolder) {
-    if (!AllFacesPresent()) {
+    FcConfig* config = FcConfigCreate();
+    if (!config) {
         return nullptr;
     }
-    FcConfig* config = FcConfigCreate();
-    if (config) {
-        // A link whose file is gone, or a file fontconfig cannot read, is left out, as
-        // fontconfig's own reading of conf.d leaves it.
-        for (const std::string& file : RenderingSettings(settingsFolder)) {
-            FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
-        }
+    // A link whose file is gone, or a file fontconfig cannot read, is left out, as fontconfig's
+    // own reading of conf.d leaves it.
+    for (const std::string& file : RenderingSettings(settingsFolder)) {
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse);
     }
-    bool built = config && FcConfigParseAndLoadFromMemory(
-                               config, reinterpret_cast<const FcChar8*>(Configuration), FcFalse);
-    for (const char* file : FaceFiles) {
-        built = built && FcConfigAppFontAddFile(
-                             config, reinterpret_cast<const FcChar8*>((FaceFolder + file).c_str()));
+    bool built = FcConfigParseAndLoadFromMemory(
+        config, reinterpret_cast<const FcChar8*>(Configuration), FcFalse);
+    // A missing face cannot be added, and leaves the system's set in use.
+    for (const char* face : Faces) {
+        built = built && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(face));
     }
-    if (!built && config) {
+    if (!built) {
         FcConfigDestroy(config);
         return nullptr;
     }

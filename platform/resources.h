@@ -13,5 +13,6 @@ QByteArray LoadResource(std::string_view kind, std::string_view name);
 // Raises EResNotFound as LoadResource does, without reading the resource's bytes.
 void RequireResource(std::string_view kind, std::string_view name);
 
-// The file name of the resource, as error messages name it.
+// The file name of the resource, as error messages name it. Raises EResNotFound as LoadResource
+// does.
 std::string ResourceFileName(std::string_view kind, std::string_view name);

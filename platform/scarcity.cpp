@@ -2,14 +2,15 @@
 // Ending plainly when memory or a thread cannot be had at start.
 #include "platform/scarcity.h"
 
-
-#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <sys/mman.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace velmo_platform {
@@ -21,16 +22,8 @@ namespace {
 // twice that, so that a start that passes it does not run out halfway.
 constexpr size_t StartReserve = size_t(64) << 20;
 
-// Kept whole for the signal handler, which may only write what is already there.
-char Line[256];
-size_t LineLength = 0;
-std::string Program = "velmo";
 bool Starting = true;
 std::terminate_handler OrdinaryTerminate = nullptr;
-
-void OutOfMemory() {
-    EndForWantOf("memory");
-}
 
 void UncaughtAtStart() {
     try {
@@ -44,9 +37,14 @@ void UncaughtAtStart() {
     OrdinaryTerminate();
 }
 
-// A library that got no memory and went on regardless; the line was written out beforehand.
+// A library that got no memory and went on regardless. A signal handler may only write what is
+// already there: the C library's name of the program and a constant.
 void FaultAtStart(int) {
-    const ssize_t written = write(STDERR_FILENO, Line, LineLength);
+    constexpr char Said[] = ": cannot start: memory could not be had (a fault while starting)\n";
+    const iovec line[] = {
+        {program_invocation_short_name, std::strlen(program_invocation_short_name)},
+        {const_cast<char*>(Said), sizeof Said - 1}};
+    const ssize_t written = writev(STDERR_FILENO, line, 2);
     static_cast<void>(written);
     _exit(1);
 }
@@ -64,11 +62,6 @@ void CatchFaultsAtStart() {
     if (Sanitized) {
         return;
     }
-    const int written = std::snprintf(Line, sizeof Line,
-                                      "%s: cannot start: memory could not be had (a fault while "
-                                      "starting)\n",
-                                      Program.c_str());
-    LineLength = written > 0 ? std::min(size_t(written), sizeof Line - 1) : 0;
     // The handler needs a stack of its own: the fault may be an overflowed one.
     static char alternate[64 * 1024];
     stack_t stack{};
@@ -86,9 +79,8 @@ void CatchFaultsAtStart() {
 
 } // namespace
 
-void EndPlainlyWhenShort(const std::string& programName) {
-    Program = programName;
-    std::set_new_handler(OutOfMemory);
+void EndPlainlyWhenShort() {
+    std::set_new_handler([] { EndForWantOf("memory"); });
     OrdinaryTerminate = std::set_terminate(UncaughtAtStart);
     CatchFaultsAtStart();
     void* reserve = mmap(nullptr, StartReserve, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -98,16 +90,13 @@ void EndPlainlyWhenShort(const std::string& programName) {
     munmap(reserve, StartReserve);
 }
 
-std::string WhatCouldNotBeHad(const QString& message) {
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        return "a thread";
-    }
-    return {};
+bool QtCouldNotStartAThread(const QString& message) {
+    return message.startsWith(QLatin1String("QThread::start: Thread creation error"));
 }
 
-void EndForWantOf(const std::string& what) {
-    std::fprintf(stderr, "%s: %s: %s could not be had\n", Program.c_str(),
-                 Starting ? "cannot start" : "stopped", what.c_str());
+void EndForWantOf(const char* what) {
+    std::fprintf(stderr, "%s: %s: %s could not be had\n", program_invocation_short_name,
+                 Starting ? "cannot start" : "stopped", what);
     std::fflush(stderr);
     _exit(1);
 }

@@ -6,20 +6,17 @@
 
 #include <QString>
 
-#include <string>
-
 namespace velmo_platform {
 
 // Before Qt starts: makes sure the address space holds what the start needs, and ends plainly
 // where it does not; from then on a failed allocation ends the program the same way.
-void EndPlainlyWhenShort(const std::string& programName);
+void EndPlainlyWhenShort();
 
-// What a message of Qt's says could not be had, or an empty string: a thread that could not be
-// started, which Qt would wait for for good.
-std::string WhatCouldNotBeHad(const QString& message);
+// Whether a message of Qt's tells of a thread it could not start, which Qt would wait for for good.
+bool QtCouldNotStartAThread(const QString& message);
 
-// One line naming what could not be had, then status 1.
-[[noreturn]] void EndForWantOf(const std::string& what);
+// One line, beginning with the program's name, naming what could not be had, then status 1.
+[[noreturn]] void EndForWantOf(const char* what);
 
 // After the main window is first shown: a fault no longer means a start that ran out of memory,
 // and takes its ordinary course.

@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFileInfo>
 #include <QList>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -44,11 +44,11 @@ void KeepToTheSessionBus() {
 // integration as it starts, and with it Mesa: LLVM and the software rasteriser, some 40 MB
 // resident. Where the player names an integration, through Qt's own variables, that one is used.
 void DrawWithoutGl() {
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-    }
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    for (const char* integration :
+         {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "QT_XCB_GL_INTEGRATION"}) {
+        if (!qEnvironmentVariableIsSet(integration)) {
+            qputenv(integration, "none");
+        }
     }
 }
 
@@ -107,33 +107,21 @@ Offer OfferedPlatforms() {
     return {{"xcb", "wayland"}, {}};
 }
 
-std::string Described(const char* variable) {
+QByteArray Described(const char* variable) {
     const QByteArray value = qgetenv(variable);
-    return QByteArray(variable)
-        .append(value.isEmpty() ? QByteArray(" unset") : "=" + value)
-        .toStdString();
+    return QByteArray(variable).append(value.isEmpty() ? QByteArray(" unset") : "=" + value);
 }
 
-// What Qt was to try, in the words of the session.
+// What Qt was to try, in the words of the session. Only a platform with a server can fail to
+// answer.
 std::string Tried(const Offer& offer) {
-    std::string tried;
+    QByteArrayList tried;
     for (const QByteArray& name : offer.platforms) {
-        if (!tried.empty()) {
-            tried += " and ";
-        }
-        switch (ServerOf(name)) {
-        case DisplayServer::X11:
-            tried += "X11 (" + Described("DISPLAY") + ")";
-            break;
-        case DisplayServer::Wayland:
-            tried += "Wayland (" + Described("WAYLAND_DISPLAY") + ")";
-            break;
-        case DisplayServer::None:
-            tried += name.toStdString();
-            break;
-        }
+        tried << (ServerOf(name) == DisplayServer::X11
+                      ? "X11 (" + Described("DISPLAY") + ")"
+                      : "Wayland (" + Described("WAYLAND_DISPLAY") + ")");
     }
-    return tried + offer.notTried;
+    return tried.join(" and ").toStdString() + offer.notTried;
 }
 
 // Qt is told to try only the first platform whose server answers, so that it has no complaint
@@ -148,65 +136,9 @@ std::unique_ptr<DisplayConnection> FirstAnswering(const Offer& offer) {
     return nullptr;
 }
 
-// Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
-// folder of its own in the temporary folder, which would stay behind. While Qt starts without
-// one, the temporary folder is a place where no folder can be made.
-class NoRuntimeFolderMade {
-public:
-    NoRuntimeFolderMade() : active_(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        if (active_) {
-            hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
-            temp_ = qgetenv("TMPDIR");
-            qputenv("TMPDIR", "/dev/null");
-        }
-    }
-    ~NoRuntimeFolderMade() {
-        if (!active_) {
-            return;
-        }
-        if (hadTemp_) {
-            qputenv("TMPDIR", temp_);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-    NoRuntimeFolderMade(const NoRuntimeFolderMade&) = delete;
-    NoRuntimeFolderMade& operator=(const NoRuntimeFolderMade&) = delete;
-
-private:
-    bool active_;
-    bool hadTemp_ = false;
-    QByteArray temp_;
-};
-
 // Qt's message handlers are plain functions with no room for state: the handler installed before
 // the program's, which is given whatever the program's does not drop, can only be kept here.
 QtMessageHandler Previous = nullptr;
-
-void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (Previous) {
-        Previous(type, context, text);
-    }
-}
-
-// Qt tells of a thread it could not start only in this message, and then waits for that thread
-// for good, so the program can only end here, in the handler.
-void EndWhenQtWentWithout(const QString& text) {
-    if (const std::string missing = WhatCouldNotBeHad(text); !missing.empty()) {
-        EndForWantOf(missing);
-    }
-}
-
-// Where XDG_RUNTIME_DIR is unset, Qt's lines about the runtime folder it could not make while it
-// starts are no news to the player.
-void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    EndWhenQtWentWithout(text);
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
-        text.startsWith(QLatin1String("QStandardPaths: "))) {
-        return;
-    }
-    PassOn(type, context, text);
-}
 
 // The game takes no text: its keys are the menus' shortcuts and a dialog's buttons. On X11 an
 // input method, Qt's compose plugin or the desktop's (IBus, over the session bus), would be loaded
@@ -221,27 +153,36 @@ void AskForNothingUnused(const QByteArray& platform) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
-// Qt says, as its first window is made, that the integration named "none" is not there and which
-// are: that is the point, and no news to the player.
-void OnceStarted(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    EndWhenQtWentWithout(text);
-    const bool wayland = context.category && qstrcmp(context.category, "qt.qpa.wayland") == 0;
-    if (wayland &&
-        (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-         text.startsWith(QLatin1String("Available client buffer integrations"))) &&
-        qgetenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == "none") {
-        return;
+// What Qt says that is no news to the player: where XDG_RUNTIME_DIR is unset, its lines about the
+// runtime folder it could not make; and, as its first window is made, that the integration named
+// "none" is not there and which are, which is the point.
+bool NoNews(const QMessageLogContext& context, const QString& text) {
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+        text.startsWith(QLatin1String("QStandardPaths: "))) {
+        return true;
     }
-    PassOn(type, context, text);
+    const bool wayland = context.category && qstrcmp(context.category, "qt.qpa.wayland") == 0;
+    return wayland &&
+           (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+            text.startsWith(QLatin1String("Available client buffer integrations"))) &&
+           qgetenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") == "none";
+}
+
+// Qt tells of a thread it could not start only in a message, and then waits for that thread for
+// good, so the program can only end here, in the handler.
+void Sift(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (QtCouldNotStartAThread(text)) {
+        EndForWantOf("a thread");
+    }
+    if (Previous && !NoNews(context, text)) {
+        Previous(type, context, text);
+    }
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
-    const std::string program =
-        argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString()
-                 : std::string("velmo");
-    EndPlainlyWhenShort(program);
+    EndPlainlyWhenShort();
     TakeUtf8Characters();
     KeepToTheSessionBus();
     FollowTheCommandLine(argc, argv);
@@ -249,8 +190,8 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     // Held until Qt has connected, below.
     const std::unique_ptr<DisplayConnection> display = FirstAnswering(offer);
     if (!display) {
-        std::fprintf(stderr, "%s: no display to open a window on: tried %s\n", program.c_str(),
-                     Tried(offer).c_str());
+        std::fprintf(stderr, "%s: no display to open a window on: tried %s\n",
+                     program_invocation_short_name, Tried(offer).c_str());
         std::fflush(stderr);
         return nullptr;
     }
@@ -258,13 +199,23 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     DrawWithoutGl();
     AskForNothingUnused(display->Platform());
     UseTheGamesFaces();
-    Previous = qInstallMessageHandler(WhileStarting);
-    std::unique_ptr<QApplication> application;
-    {
-        const NoRuntimeFolderMade runtimeFolder;
-        application = std::make_unique<QApplication>(argc, argv);
+    Previous = qInstallMessageHandler(Sift);
+    // Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
+    // folder of its own in the temporary folder, which would stay behind. While Qt starts without
+    // one, the temporary folder is a place where no folder can be made. Nothing is thrown on the
+    // way: a failed allocation ends the program.
+    const bool noRuntimeFolder = qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+    const std::optional<QByteArray> temp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    if (noRuntimeFolder) {
+        qputenv("TMPDIR", "/dev/null");
     }
-    qInstallMessageHandler(OnceStarted);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (noRuntimeFolder && temp) {
+        qputenv("TMPDIR", *temp);
+    } else if (noRuntimeFolder) {
+        qunsetenv("TMPDIR");
+    }
     return application;
 }
 

@@ -18,10 +18,6 @@ constexpr std::array<std::string_view, 2> Alone = {"-reverse", "-widgetcount"};
 constexpr std::array<std::string_view, 3> ValueAfterEquals = {
     "-qmljsdebugger=", "-style=", "-stylesheet="};
 
-bool Holds(const auto& names, std::string_view word) {
-    return std::find(names.begin(), names.end(), word) != names.end();
-}
-
 std::string_view WithOneDash(std::string_view word) {
     if (word.starts_with("--")) {
         word.remove_prefix(1);
@@ -33,13 +29,12 @@ std::string_view WithOneDash(std::string_view word) {
 
 int ToolkitOptionLength(std::string_view word) {
     word = WithOneDash(word);
-    if (Holds(WithValue, word)) {
+    if (std::ranges::find(WithValue, word) != WithValue.end()) {
         return 2;
     }
-    const bool valueAfterEquals =
-        std::any_of(ValueAfterEquals.begin(), ValueAfterEquals.end(),
-                    [word](std::string_view name) { return word.starts_with(name); });
-    return valueAfterEquals || Holds(Alone, word) ? 1 : 0;
+    const bool valueAfterEquals = std::ranges::any_of(
+        ValueAfterEquals, [word](std::string_view name) { return word.starts_with(name); });
+    return valueAfterEquals || std::ranges::find(Alone, word) != Alone.end() ? 1 : 0;
 }
 
 std::optional<std::string_view> TakeToolkitOption(int& argc, char** argv, std::string_view name) {
