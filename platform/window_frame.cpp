@@ -52,7 +52,7 @@ bool DrawsOwnTitleBar() {
 // the compositor, and a double click does nothing, as there is nothing to maximise.
 class TitleBar : public QWidget {
 public:
-    explicit TitleBar(QWidget* window)
+    TitleBar(QWidget* window, Qt::WindowFlags flags)
         : QWidget(window), minimise_(new QToolButton(this)), close_(new QToolButton(this)) {
         setFixedHeight(fontMetrics().height() + 10);
         auto* row = new QHBoxLayout(this);
@@ -61,32 +61,28 @@ public:
         row->addStretch();
         SetUpButton(row, minimise_, QStyle::SP_TitleBarMinButton);
         SetUpButton(row, close_, QStyle::SP_TitleBarCloseButton);
+        minimise_->setVisible(flags & Qt::WindowMinimizeButtonHint);
+        close_->setVisible(flags & Qt::WindowCloseButtonHint);
         connect(minimise_, &QToolButton::clicked, window, &QWidget::showMinimized);
         connect(close_, &QToolButton::clicked, window, &QWidget::close);
+        window->setContentsMargins(0, height(), 0, 0);
+        resize(window->width(), height());
         window->installEventFilter(this);
     }
 
-    void SetButtons(Qt::WindowFlags flags) {
-        minimise_->setVisible(flags & Qt::WindowMinimizeButtonHint);
-        close_->setVisible(flags & Qt::WindowCloseButtonHint);
-        window()->setContentsMargins(0, height(), 0, 0);
-        resize(window()->width(), height());
-    }
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget()) {
-            switch (event->type()) {
-            case QEvent::Resize:
-                resize(window()->width(), height());
-                break;
-            case QEvent::WindowTitleChange:
-            case QEvent::ActivationChange:
-                update();
-                break;
-            default:
-                break;
-            }
+    // Watches only its window.
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Resize:
+            resize(window()->width(), height());
+            break;
+        case QEvent::WindowTitleChange:
+        case QEvent::ActivationChange:
+            update();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -418,7 +414,7 @@ void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
     }
     // Qt drops the frameless hint from flags that also name parts of a frame.
     window->setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
-    (new TitleBar(window))->SetButtons(flags);
+    new TitleBar(window, flags);
 }
 
 void SetTransientOwner(QWidget* window, QWidget* owner) {
