@@ -230,13 +230,8 @@ void PlaceCentred(QWidget* window, const QMargins& frame) {
     }
     QRect outer(QPoint(), window->size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());
-    // Until the window exists, a position is its frame's. Once it does, moving it would count the
-    // frame as Qt knows it at the time, which may not yet be the manager's; its client area is
-    // placed instead.
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        window->move(outer.topLeft());
-        return;
-    }
+    // The client area is placed, not the frame: moving a window that exists would count the frame
+    // as Qt knows it at the time, which may not yet be the manager's.
     window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
@@ -268,15 +263,12 @@ public:
     // handling what the window system sends, but what the player types or clicks waits until the
     // window is placed.
     std::optional<QMargins> Await(std::chrono::milliseconds bound) {
-        // The answer may have come before the watch began.
-        answer_ = ReportedExtents(connection_, id_);
-        if (!answer_) {
-            QEventLoop wait;
-            wait_ = &wait;
-            QTimer::singleShot(bound, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-            wait_ = nullptr;
-        }
+        // The answer is handed on by the event loop, so none can have come before it runs.
+        QEventLoop wait;
+        wait_ = &wait;
+        QTimer::singleShot(bound, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_ = nullptr;
         return answer_;
     }
 
