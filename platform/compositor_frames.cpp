@@ -63,14 +63,6 @@ void ModeChosen(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
 
 const zxdg_toplevel_decoration_v1_listener DecorationListener = {ModeChosen};
 
-void ToplevelConfigured(void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {}
-void CloseAsked(void*, xdg_toplevel*) {}
-void BoundsGiven(void*, xdg_toplevel*, int32_t, int32_t) {}
-void CapabilitiesGiven(void*, xdg_toplevel*, wl_array*) {}
-
-const xdg_toplevel_listener ToplevelListener = {ToplevelConfigured, CloseAsked, BoundsGiven,
-                                                CapabilitiesGiven};
-
 // The decoration's mode comes with the first configure of the window, which follows its first
 // commit; a compositor that never sends it within a few round trips counts as declining.
 bool AskedMode(wl_display* display, const Globals& globals) {
@@ -78,8 +70,8 @@ bool AskedMode(wl_display* display, const Globals& globals) {
     wl_surface* surface = wl_compositor_create_surface(globals.compositor);
     xdg_surface* shellSurface = xdg_wm_base_get_xdg_surface(globals.shell, surface);
     xdg_surface_add_listener(shellSurface, &SurfaceListener, &answer);
+    // The toplevel's own events tell nothing of the frame: with no listener, libwayland drops them.
     xdg_toplevel* toplevel = xdg_surface_get_toplevel(shellSurface);
-    xdg_toplevel_add_listener(toplevel, &ToplevelListener, &answer);
     zxdg_toplevel_decoration_v1* decoration =
         zxdg_decoration_manager_v1_get_toplevel_decoration(globals.decorations, toplevel);
     zxdg_toplevel_decoration_v1_add_listener(decoration, &DecorationListener, &answer);

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -51,36 +52,37 @@ bool DrawsOwnTitleBar() {
 // the compositor, and a double click does nothing, as there is nothing to maximise.
 class TitleBar : public QWidget {
 public:
-    explicit TitleBar(QWidget* window)
-        : QWidget(window), minimise_(AddButton(QStyle::SP_TitleBarMinButton)),
-          close_(AddButton(QStyle::SP_TitleBarCloseButton)) {
+    TitleBar(QWidget* window, Qt::WindowFlags flags)
+        : QWidget(window), minimise_(new QToolButton(this)), close_(new QToolButton(this)) {
         setFixedHeight(fontMetrics().height() + 10);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(Inset, Inset, Inset, Inset);
+        row->setSpacing(Gap);
+        row->addStretch();
+        SetUpButton(row, minimise_, QStyle::SP_TitleBarMinButton);
+        SetUpButton(row, close_, QStyle::SP_TitleBarCloseButton);
+        minimise_->setVisible(flags & Qt::WindowMinimizeButtonHint);
+        close_->setVisible(flags & Qt::WindowCloseButtonHint);
         connect(minimise_, &QToolButton::clicked, window, &QWidget::showMinimized);
         connect(close_, &QToolButton::clicked, window, &QWidget::close);
+        window->setContentsMargins(0, height(), 0, 0);
+        resize(window->width(), height());
         window->installEventFilter(this);
     }
 
-    void SetButtons(Qt::WindowFlags flags) {
-        minimise_->setVisible(flags & Qt::WindowMinimizeButtonHint);
-        close_->setVisible(flags & Qt::WindowCloseButtonHint);
-        window()->setContentsMargins(0, height(), 0, 0);
-        Place();
-    }
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget()) {
-            switch (event->type()) {
-            case QEvent::Resize:
-                Place();
-                break;
-            case QEvent::WindowTitleChange:
-            case QEvent::ActivationChange:
-                update();
-                break;
-            default:
-                break;
-            }
+    // Watches only its window.
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Resize:
+            resize(window()->width(), height());
+            break;
+        case QEvent::WindowTitleChange:
+        case QEvent::ActivationChange:
+            update();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -93,7 +95,7 @@ protected:
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
         // The window's icon at the left, where window managers show it: the main window's is
         // the program's, and boxes and dialogs carry a blank one.
-        window()->windowIcon().paint(&painter, QRect(4, 3, ButtonSide(), ButtonSide()));
+        window()->windowIcon().paint(&painter, QRect(4, Inset, ButtonSide(), ButtonSide()));
         QFont font = painter.font();
         font.setBold(true);
         painter.setFont(font);
@@ -101,7 +103,9 @@ protected:
         // holds for every state, would draw the caption of an inactive window as of an active one.
         painter.setPen(QGuiApplication::palette().color(
             HasFocus() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        const int buttons = width() - ButtonsLeft();
+        // Centred on the bar, clear of the buttons on either side.
+        const int buttons =
+            Inset + (ButtonSide() + Gap) * (!minimise_->isHidden() + !close_->isHidden());
         const QRect caption = rect().adjusted(buttons, 0, -buttons, 0);
         painter.drawText(caption, Qt::AlignCenter,
                          painter.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight,
@@ -117,12 +121,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 
 private:
-    QToolButton* AddButton(QStyle::StandardPixmap icon) {
-        auto* button = new QToolButton(this);
+    // The buttons' distance from the bar's edges, and from each other.
+    static constexpr int Inset = 3;
+    static constexpr int Gap = 2;
+
+    void SetUpButton(QHBoxLayout* row, QToolButton* button, QStyle::StandardPixmap icon) {
         button->setIcon(style()->standardIcon(icon));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        return button;
+        button->setFixedSize(ButtonSide(), ButtonSide());
+        row->addWidget(button);
     }
 
     // Whether the window holds the keyboard focus, rather than whether it is activated: Qt counts
@@ -130,30 +138,7 @@ private:
     // its modal box has the focus, which would show two windows of the game active at once.
     bool HasFocus() const { return QApplication::activeWindow() == window(); }
 
-    int ButtonSide() const { return height() - 6; }
-
-    int ButtonsLeft() const {
-        int left = width() - 3;
-        for (const QToolButton* button : {close_, minimise_}) {
-            if (!button->isHidden()) {
-                left -= ButtonSide() + 2;
-            }
-        }
-        return left;
-    }
-
-    void Place() {
-        setGeometry(0, 0, window()->width(), height());
-        int right = width() - 3;
-        for (QToolButton* button : {close_, minimise_}) {
-            if (button->isHidden()) {
-                continue;
-            }
-            right -= ButtonSide();
-            button->setGeometry(right, 3, ButtonSide(), ButtonSide());
-            right -= 2;
-        }
-    }
+    int ButtonSide() const { return height() - 2 * Inset; }
 
     QToolButton* minimise_;
     QToolButton* close_;
@@ -175,13 +160,13 @@ using Reply = std::unique_ptr<void, decltype(&std::free)>;
 // The atoms the frame code speaks, asked of the server together, in one round trip, the first
 // time it is needed; an atom's number holds for as long as the server runs.
 struct FrameAtoms {
-    xcb_atom_t Supported, RequestFrameExtents, FrameExtents, MotifHints;
+    xcb_atom_t Supported, RequestFrameExtents, FrameExtents;
 };
 
 const FrameAtoms& Atoms(xcb_connection_t* connection) {
     static const FrameAtoms atoms = [connection] {
         constexpr std::array names{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                   "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+                                   "_NET_FRAME_EXTENTS"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t i = 0; i < names.size(); ++i) {
             cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
@@ -192,7 +177,7 @@ const FrameAtoms& Atoms(xcb_connection_t* connection) {
             found[i] = reply ? static_cast<xcb_intern_atom_reply_t*>(reply.get())->atom
                              : xcb_atom_t(XCB_ATOM_NONE);
         }
-        return FrameAtoms{found[0], found[1], found[2], found[3]};
+        return FrameAtoms{found[0], found[1], found[2]};
     }();
     return atoms;
 }
@@ -245,13 +230,8 @@ void PlaceCentred(QWidget* window, const QMargins& frame) {
     }
     QRect outer(QPoint(), window->size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());
-    // Until the window exists, a position is its frame's. Once it does, moving it would count the
-    // frame as Qt knows it at the time, which may not yet be the manager's; its client area is
-    // placed instead.
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        window->move(outer.topLeft());
-        return;
-    }
+    // The client area is placed, not the frame: moving a window that exists would count the frame
+    // as Qt knows it at the time, which may not yet be the manager's.
     window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 
@@ -283,15 +263,12 @@ public:
     // handling what the window system sends, but what the player types or clicks waits until the
     // window is placed.
     std::optional<QMargins> Await(std::chrono::milliseconds bound) {
-        // The answer may have come before the watch began.
-        answer_ = ReportedExtents(connection_, id_);
-        if (!answer_) {
-            QEventLoop wait;
-            wait_ = &wait;
-            QTimer::singleShot(bound, Qt::PreciseTimer, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-            wait_ = nullptr;
-        }
+        // The answer is handed on by the event loop, so none can have come before it runs.
+        QEventLoop wait;
+        wait_ = &wait;
+        QTimer::singleShot(bound, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        wait_ = nullptr;
         return answer_;
     }
 
@@ -328,44 +305,11 @@ private:
     QEventLoop* wait_ = nullptr;
 };
 
-// Qt derives the Motif hints from the flags but always lets the frame be resized; a window of
-// fixed size gets hints that offer only what its flags name. Qt's modal input mode is kept.
-void WriteMotifHints(QWidget* window, Qt::WindowFlags flags) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) {
-        return;
-    }
-    enum : uint32_t { HintFunctions = 1, HintDecorations = 2, HintInputMode = 4 };
-    enum : uint32_t { FunctionMove = 4, FunctionMinimise = 8, FunctionClose = 32 };
-    enum : uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimise = 32 };
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t property = Atoms(connection).MotifHints;
-    std::vector<uint32_t> hints = Cardinals(connection, id, property, property);
-    hints.resize(5);
-    hints[0] = HintFunctions | HintDecorations | (hints[0] & HintInputMode);
-    hints[1] = FunctionMove;
-    hints[2] = DecorBorder | DecorTitle;
-    if (flags & Qt::WindowSystemMenuHint) {
-        hints[2] |= DecorMenu;
-    }
-    if (flags & Qt::WindowMinimizeButtonHint) {
-        hints[1] |= FunctionMinimise;
-        hints[2] |= DecorMinimise;
-    }
-    if (flags & Qt::WindowCloseButtonHint) {
-        hints[1] |= FunctionClose;
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, property, 32,
-                        uint32_t(hints.size()), hints.data());
-}
-
-// Keeps a window to the frame and the size it was given: the Motif hints are written as it is
-// about to be mapped, a size the window system imposes is put back, and a maximised or
-// full-screen state is given up, whoever asked for it.
+// Keeps a window to the size it was given: a size the window system imposes is put back, and a
+// maximised or full-screen state is given up, whoever asked for it.
 class FrameKeeper : public QObject {
 public:
-    FrameKeeper(QWidget* window, Qt::WindowFlags flags)
-        : QObject(window), window_(window), flags_(flags) {
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
     }
 
@@ -381,11 +325,6 @@ protected:
             return false;
         }
         switch (event->type()) {
-        case QEvent::Show:
-            if (Fixed()) {
-                WriteMotifHints(window_, flags_);
-            }
-            break;
         case QEvent::WindowStateChange:
             if (window_->windowState() & Refused) {
                 Refuse();
@@ -450,7 +389,6 @@ private:
     }
 
     QWidget* window_;
-    Qt::WindowFlags flags_;
     bool offered_ = false;
     bool releaseAfterFrame_ = false;
 };
@@ -459,14 +397,16 @@ private:
 
 void SetWindowFrame(QWidget* window, Qt::WindowFlags flags) {
     // Owned by the window, as the title bar below.
-    new FrameKeeper(window, flags);
+    new FrameKeeper(window);
     if (!DrawsOwnTitleBar()) {
+        // Qt's Motif hints let every frame be resized, but an X11 window manager offers neither
+        // resizing nor maximising for a window whose size hints fix its size, as a form's do.
         window->setWindowFlags(flags);
         return;
     }
     // Qt drops the frameless hint from flags that also name parts of a frame.
     window->setWindowFlags((flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
-    (new TitleBar(window))->SetButtons(flags);
+    new TitleBar(window, flags);
 }
 
 void SetTransientOwner(QWidget* window, QWidget* owner) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What surrounds a window's client area and where the window first appears, on X11 and Wayland.
+// What surrounds a window's client area and where the window first appears, on X11 and Wayland:
+// what Qt leaves to the program, as the frame Qt draws where a compositor draws none offers
+// maximising to every window, and Qt places a new window by no frame it knows before mapping it.
 #pragma once
 
 #include <Qt>
