@@ -14,13 +14,13 @@
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 // The program's active form: coming back from another program does not activate it anew.
-TForm* ActiveForm = nullptr;
+QPointer<TForm> ActiveForm;
 
 // Below the menu bar: where the controls stand, and what an expose of the form paints.
 class ClientArea : public QWidget {
@@ -44,12 +44,6 @@ TForm::TForm(std::string className)
     layout_->addWidget(client_);
 }
 
-TForm::~TForm() {
-    if (ActiveForm == this) {
-        ActiveForm = nullptr;
-    }
-}
-
 int TForm::ClientWidth() const {
     return client_->width();
 }
@@ -58,22 +52,16 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetClientWidth(int width) {
-    clientSize_.setWidth(width);
-    ApplyClientSize();
+    client_->setFixedWidth(width);
+    ClientResized();
 }
 
 void TForm::SetClientHeight(int height) {
-    clientSize_.setHeight(height);
-    ApplyClientSize();
+    client_->setFixedHeight(height);
+    ClientResized();
 }
 
-void TForm::ApplyClientSize() {
-    if (clientSize_.width() >= 0) {
-        client_->setFixedWidth(clientSize_.width());
-    }
-    if (clientSize_.height() >= 0) {
-        client_->setFixedHeight(clientSize_.height());
-    }
+void TForm::ClientResized() {
     // The controls placed by Align follow the client area they fill.
     for (QWidget* widget : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* control = dynamic_cast<TControl*>(widget)) {
@@ -101,10 +89,6 @@ void TForm::ReadFormResource() {
     }
     // A form is read once; its fields hold their components now.
     fields_.clear();
-}
-
-void TForm::DoCreate() {
-    OnCreate();
 }
 
 bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
@@ -187,16 +171,19 @@ void TForm::ApplyWindowFrame() {
     velmo_platform::SetWindowFrame(this, flags);
 }
 
-void TForm::Show() {
-    if (!shownBefore_) {
-        if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this) {
-            velmo_platform::SetTransientOwner(this, main);
-        }
-        if (centred_) {
-            velmo_platform::CentreOnScreen(this);
-        }
+void TForm::PlaceOnFirstShow() {
+    if (shownBefore_) {
+        return;
     }
     shownBefore_ = true;
+    velmo_platform::SetTransientOwner(this, Application ? Application->MainForm() : nullptr);
+    if (centred_) {
+        velmo_platform::CentreOnScreen(this);
+    }
+}
+
+void TForm::Show() {
+    PlaceOnFirstShow();
     setVisible(true);
     raise();
     activateWindow();
@@ -204,26 +191,11 @@ void TForm::Show() {
 
 TModalResult TForm::ShowModal() {
     const ActivationReturn activation;
-    setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    setModal(true);
     Show();
-    if (modalResult_ == mrNone) {
-        loop.exec(QEventLoop::DialogExec);
-    }
-    modalLoop_ = nullptr;
-    setVisible(false);
-    setWindowModality(Qt::NonModal);
+    const TModalResult result = exec();
     activation.Restore(this);
-    return modalResult_;
-}
-
-void TForm::SetModalResult(TModalResult result) {
-    modalResult_ = result;
-    if (modalLoop_ && result != mrNone) {
-        modalLoop_->exit();
-    }
+    return result;
 }
 
 void TForm::Paint() {
@@ -235,26 +207,6 @@ void TForm::Paint() {
     inPaint_ = false;
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        OnShow();
-    }
-    QWidget::showEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    if (modalLoop_) {
-        SetModalResult(mrCancel);
-        event->ignore();
-        return;
-    }
-    OnClose();
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
-    }
-    event->accept();
-}
-
 void TForm::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     OnKeyDown(event);
@@ -263,10 +215,27 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Qt's dialog would centre the window anew at each showing that follows no move of the
+// program's own; a form's window is placed once, at its first showing.
+void TForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        OnShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    OnClose();
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+    QDialog::closeEvent(event);
+}
+
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActiveForm != this) {
         ActiveForm = this;
         OnActivate();
     }
-    return QWidget::event(event);
+    return QDialog::event(event);
 }
