@@ -22,26 +22,18 @@ namespace {
 // The program's active form: coming back from another program does not activate it anew.
 QPointer<TForm> ActiveForm;
 
-// Below the menu bar: where the controls stand, and what an expose of the form paints.
-class ClientArea : public QWidget {
-public:
-    ClientArea(TForm& form) : QWidget(&form), form_(form) { setAutoFillBackground(true); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { form_.Paint(); }
-
-private:
-    TForm& form_;
-};
-
 } // namespace
 
 TForm::TForm(std::string className)
     : TControl(static_cast<QWidget&>(*this)), className_(std::move(className)),
-      layout_(new QVBoxLayout(this)), client_(new ClientArea(*this)) {
+      layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    // The window is as big as its menu bar and client area, whatever the window system asks.
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(client_);
+    // Below the menu bar: where the controls stand, in the form's colour.
+    client_->setAutoFillBackground(true);
 }
 
 int TForm::ClientWidth() const {
@@ -68,12 +60,7 @@ void TForm::ClientResized() {
             control->ApplyAlign();
         }
     }
-    FitWindowToClient();
-}
-
-void TForm::FitWindowToClient() {
     layout_->activate();
-    setFixedSize(layout_->totalSizeHint());
 }
 
 void TForm::ReadFormResource() {
@@ -100,7 +87,7 @@ bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     } else if (key == "ClientHeight") {
         SetClientHeight(AsInt(property));
     } else if (key == "BorderStyle") {
-        borderStyle_ = static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsDialog"}));
+        dialogFrame_ = AsEnum(property, {"bsSingle", "bsDialog"}) == 1;
     } else if (key == "BorderIcons") {
         const auto has = [&property](const char* icon) {
             return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
@@ -151,7 +138,7 @@ void TForm::Loaded() {
         addActions(menu->findChildren<QAction*>());
     }
     ApplyWindowFrame();
-    FitWindowToClient();
+    layout_->activate();
     // Only Show and ShowModal show a form's window, whatever its file says.
     setVisible(false);
 }
@@ -159,7 +146,7 @@ void TForm::Loaded() {
 void TForm::ApplyWindowFrame() {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderStyle_ == bsDialog) {
+    if (dialogFrame_) {
         flags |= Qt::Dialog;
         ShowNoIcon(*this);
     } else {

@@ -13,8 +13,6 @@
 
 class QVBoxLayout;
 
-enum TBorderStyle { bsSingle, bsDialog };
-
 // A form is its window: the menu bar on top and the client area below, which holds the controls.
 // Every form is a QDialog, so that ShowModal is Qt's own; the main window is one with a plain
 // window's flags, shown without a modal loop.
@@ -49,7 +47,8 @@ public:
 
     // Reads the form file named after the class and builds the controls it lists; once.
     void ReadFormResource();
-    // Runs OnPaint, one at a time: the client area and its pictures ask it as they are exposed.
+    // Runs OnPaint, one at a time: a picture asks it as it is exposed, before it paints; the game
+    // draws only into pictures.
     void Paint();
 
     bool SetProperty(const TFormProperty& property, QObject& form) override;
@@ -85,14 +84,13 @@ protected:
 private:
     void ClientResized();
     void ApplyWindowFrame();
-    void FitWindowToClient();
     void PlaceOnFirstShow();
 
     std::string className_;
     QVBoxLayout* layout_;
     QWidget* client_;
     std::map<std::string, std::function<bool(QObject*)>, std::less<>> fields_;
-    TBorderStyle borderStyle_ = bsSingle;
+    bool dialogFrame_ = false; // BorderStyle = bsDialog
     bool minimizeBox_ = true;
     bool centred_ = false; // Position = poScreenCenter
     std::string menuName_;
