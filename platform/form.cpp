@@ -36,13 +36,6 @@ TForm::TForm(std::string className)
     client_->setAutoFillBackground(true);
 }
 
-int TForm::ClientWidth() const {
-    return client_->width();
-}
-int TForm::ClientHeight() const {
-    return client_->height();
-}
-
 void TForm::SetClientWidth(int width) {
     client_->setFixedWidth(width);
     ClientResized();
@@ -112,9 +105,6 @@ bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
         OnKeyDown = THandler(form, property, "(QKeyEvent*)");
     } else if (key == "OnClose") {
         OnClose = THandler(form, property, "()");
-    } else if (key == "Left" || key == "Top") {
-        // Where the designer left the window; a centred window is placed when first shown.
-        AsInt(property);
     } else {
         return TControl::SetProperty(property, form);
     }

@@ -24,8 +24,8 @@ class TForm : public QDialog, public TControl {
     Q_OBJECT
 
 public:
-    int ClientWidth() const;
-    int ClientHeight() const;
+    int ClientWidth() const { return client_->width(); }
+    int ClientHeight() const { return client_->height(); }
     void SetClientWidth(int width);
     void SetClientHeight(int height);
 
