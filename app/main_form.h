@@ -29,23 +29,21 @@ public:
 
     // The form's one table: every component that its form resource names.
     TMainForm() : TForm("TMainForm") {
-        Bind<TMainForm>({
-            {"MainMenu", &TMainForm::MainMenu},
-            {"N1", &TMainForm::N1},
-            {"N2", &TMainForm::N2},
-            {"NewGame", &TMainForm::NewGame},
-            {"ExitGame", &TMainForm::ExitGame},
-            {"HelpGame", &TMainForm::HelpGame},
-            {"AboutGame", &TMainForm::AboutGame},
-            {"Image", &TMainForm::Image},
-            {"N3", &TMainForm::N3},
-            {"pole3", &TMainForm::pole3},
-            {"pole4", &TMainForm::pole4},
-            {"pole5", &TMainForm::pole5},
-            {"pole6", &TMainForm::pole6},
-            {"Label1", &TMainForm::Label1},
-            {"Label2", &TMainForm::Label2},
-        });
+        Bind("MainMenu", MainMenu);
+        Bind("N1", N1);
+        Bind("N2", N2);
+        Bind("NewGame", NewGame);
+        Bind("ExitGame", ExitGame);
+        Bind("HelpGame", HelpGame);
+        Bind("AboutGame", AboutGame);
+        Bind("Image", Image);
+        Bind("N3", N3);
+        Bind("pole3", pole3);
+        Bind("pole4", pole4);
+        Bind("pole5", pole5);
+        Bind("pole6", pole6);
+        Bind("Label1", Label1);
+        Bind("Label2", Label2);
     }
 
     // The handlers that the form resource names.

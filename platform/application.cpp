@@ -91,7 +91,7 @@ void TApplication::ReadAndCreate(TForm& form) {
     if (forms_.size() == 1) {
         mainForm_ = &form;
     }
-    form.DoCreate();
+    form.OnCreate();
 }
 
 void TApplication::Run() {

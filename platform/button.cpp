@@ -2,17 +2,16 @@
 // TButton over QPushButton: Enter or Space presses it while it has the focus.
 #include "platform/button.h"
 
-#include "platform/form.h"
 #include "platform/form_values.h"
+
+#include <QDialog>
 
 TButton::TButton(QWidget* parent)
     : QPushButton(parent), TControl(static_cast<QPushButton&>(*this)) {
-    // Outside a QDialog, Qt only lets Enter press a focused button that is auto-default.
-    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] {
         OnClick();
-        if (auto* form = dynamic_cast<TForm*>(window()); form && ModalResult != mrNone) {
-            form->SetModalResult(ModalResult);
+        if (auto* form = qobject_cast<QDialog*>(window()); form && ModalResult != mrNone) {
+            form->done(ModalResult);
         }
     });
 }

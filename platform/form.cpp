@@ -14,78 +14,46 @@
 #include "platform/window_frame.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 // The program's active form: coming back from another program does not activate it anew.
-TForm* ActiveForm = nullptr;
-
-// Below the menu bar: where the controls stand, and what an expose of the form paints.
-class ClientArea : public QWidget {
-public:
-    ClientArea(TForm& form) : QWidget(&form), form_(form) { setAutoFillBackground(true); }
-
-protected:
-    void paintEvent(QPaintEvent*) override { form_.Paint(); }
-
-private:
-    TForm& form_;
-};
+QPointer<TForm> ActiveForm;
 
 } // namespace
 
 TForm::TForm(std::string className)
     : TControl(static_cast<QWidget&>(*this)), className_(std::move(className)),
-      layout_(new QVBoxLayout(this)), client_(new ClientArea(*this)) {
+      layout_(new QVBoxLayout(this)), client_(new QWidget(this)) {
+    // The window is as big as its menu bar and client area, whatever the window system asks.
+    layout_->setSizeConstraint(QLayout::SetFixedSize);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(client_);
-}
-
-TForm::~TForm() {
-    if (ActiveForm == this) {
-        ActiveForm = nullptr;
-    }
-}
-
-int TForm::ClientWidth() const {
-    return client_->width();
-}
-int TForm::ClientHeight() const {
-    return client_->height();
+    // Below the menu bar: where the controls stand, in the form's colour.
+    client_->setAutoFillBackground(true);
 }
 
 void TForm::SetClientWidth(int width) {
-    clientSize_.setWidth(width);
-    ApplyClientSize();
+    client_->setFixedWidth(width);
+    ClientResized();
 }
 
 void TForm::SetClientHeight(int height) {
-    clientSize_.setHeight(height);
-    ApplyClientSize();
+    client_->setFixedHeight(height);
+    ClientResized();
 }
 
-void TForm::ApplyClientSize() {
-    if (clientSize_.width() >= 0) {
-        client_->setFixedWidth(clientSize_.width());
-    }
-    if (clientSize_.height() >= 0) {
-        client_->setFixedHeight(clientSize_.height());
-    }
+void TForm::ClientResized() {
     // The controls placed by Align follow the client area they fill.
     for (QWidget* widget : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* control = dynamic_cast<TControl*>(widget)) {
             control->ApplyAlign();
         }
     }
-    FitWindowToClient();
-}
-
-void TForm::FitWindowToClient() {
     layout_->activate();
-    setFixedSize(layout_->totalSizeHint());
 }
 
 void TForm::ReadFormResource() {
@@ -103,10 +71,6 @@ void TForm::ReadFormResource() {
     fields_.clear();
 }
 
-void TForm::DoCreate() {
-    OnCreate();
-}
-
 bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     const std::string& key = property.name;
     if (key == "Caption") {
@@ -116,7 +80,7 @@ bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     } else if (key == "ClientHeight") {
         SetClientHeight(AsInt(property));
     } else if (key == "BorderStyle") {
-        borderStyle_ = static_cast<TBorderStyle>(AsEnum(property, {"bsSingle", "bsDialog"}));
+        dialogFrame_ = AsEnum(property, {"bsSingle", "bsDialog"}) == 1;
     } else if (key == "BorderIcons") {
         const auto has = [&property](const char* icon) {
             return SetHas(property, {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, icon);
@@ -141,9 +105,6 @@ bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
         OnKeyDown = THandler(form, property, "(QKeyEvent*)");
     } else if (key == "OnClose") {
         OnClose = THandler(form, property, "()");
-    } else if (key == "Left" || key == "Top") {
-        // Where the designer left the window; a centred window is placed when first shown.
-        AsInt(property);
     } else {
         return TControl::SetProperty(property, form);
     }
@@ -167,7 +128,7 @@ void TForm::Loaded() {
         addActions(menu->findChildren<QAction*>());
     }
     ApplyWindowFrame();
-    FitWindowToClient();
+    layout_->activate();
     // Only Show and ShowModal show a form's window, whatever its file says.
     setVisible(false);
 }
@@ -175,7 +136,7 @@ void TForm::Loaded() {
 void TForm::ApplyWindowFrame() {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderStyle_ == bsDialog) {
+    if (dialogFrame_) {
         flags |= Qt::Dialog;
         ShowNoIcon(*this);
     } else {
@@ -187,16 +148,19 @@ void TForm::ApplyWindowFrame() {
     velmo_platform::SetWindowFrame(this, flags);
 }
 
-void TForm::Show() {
-    if (!shownBefore_) {
-        if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this) {
-            velmo_platform::SetTransientOwner(this, main);
-        }
-        if (centred_) {
-            velmo_platform::CentreOnScreen(this);
-        }
+void TForm::PlaceOnFirstShow() {
+    if (shownBefore_) {
+        return;
     }
     shownBefore_ = true;
+    velmo_platform::SetTransientOwner(this, Application ? Application->MainForm() : nullptr);
+    if (centred_) {
+        velmo_platform::CentreOnScreen(this);
+    }
+}
+
+void TForm::Show() {
+    PlaceOnFirstShow();
     setVisible(true);
     raise();
     activateWindow();
@@ -204,26 +168,11 @@ void TForm::Show() {
 
 TModalResult TForm::ShowModal() {
     const ActivationReturn activation;
-    setWindowModality(Qt::ApplicationModal);
-    modalResult_ = mrNone;
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    setModal(true);
     Show();
-    if (modalResult_ == mrNone) {
-        loop.exec(QEventLoop::DialogExec);
-    }
-    modalLoop_ = nullptr;
-    setVisible(false);
-    setWindowModality(Qt::NonModal);
+    const TModalResult result = exec();
     activation.Restore(this);
-    return modalResult_;
-}
-
-void TForm::SetModalResult(TModalResult result) {
-    modalResult_ = result;
-    if (modalLoop_ && result != mrNone) {
-        modalLoop_->exit();
-    }
+    return result;
 }
 
 void TForm::Paint() {
@@ -235,26 +184,6 @@ void TForm::Paint() {
     inPaint_ = false;
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        OnShow();
-    }
-    QWidget::showEvent(event);
-}
-
-void TForm::closeEvent(QCloseEvent* event) {
-    if (modalLoop_) {
-        SetModalResult(mrCancel);
-        event->ignore();
-        return;
-    }
-    OnClose();
-    if (Application && Application->MainForm() == this) {
-        Application->Terminate();
-    }
-    event->accept();
-}
-
 void TForm::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     OnKeyDown(event);
@@ -263,10 +192,27 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Qt's dialog would centre the window anew at each showing that follows no move of the
+// program's own; a form's window is placed once, at its first showing.
+void TForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        OnShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    OnClose();
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+    QDialog::closeEvent(event);
+}
+
 bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && ActiveForm != this) {
         ActiveForm = this;
         OnActivate();
     }
-    return QWidget::event(event);
+    return QDialog::event(event);
 }

@@ -6,29 +6,15 @@
 #include "platform/application.h"
 #include "platform/form_values.h"
 
-#include <QMetaMethod>
 #include <QObject>
 
-THandler::THandler(QObject& form, const TFormProperty& property, const char* parameters) {
-    const std::string name = AsIdentifier(property);
-    const QMetaObject* meta = form.metaObject();
-    bool named = false;
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Slot || method.name() != name.c_str()) {
-            continue;
-        }
-        named = true;
-        if (method.methodSignature() == QByteArray(name.c_str()) + parameters) {
-            form_ = &form;
-            index_ = i;
-            return;
-        }
+THandler::THandler(QObject& form, const TFormProperty& property, const char* parameters)
+    : form_(&form) {
+    const std::string slot = AsIdentifier(property) + parameters;
+    index_ = form.metaObject()->indexOfSlot(slot.c_str());
+    if (index_ < 0) {
+        throw FormValueError("у формы нет обработчика " + slot + " для события " + property.name);
     }
-    if (!named) {
-        throw FormValueError("обработчик " + name + " не найден");
-    }
-    throw FormValueError("обработчик " + name + " не подходит к событию " + property.name);
 }
 
 void THandler::Call(void** arguments) const {

@@ -9,7 +9,7 @@ class THandler {
 public:
     THandler() = default;
     // The slot of `form` that the property names, taking `parameters` ("()", "(QKeyEvent*)").
-    // Raises FormValueError when the form class has no slot of that name, or none of that kind.
+    // Raises FormValueError when the form class has no such slot.
     THandler(QObject& form, const TFormProperty& property, const char* parameters);
 
     explicit operator bool() const { return form_ != nullptr; }

@@ -6,8 +6,6 @@
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QLabel&>(*this)) {
     setTextFormat(Qt::PlainText);
-    setContentsMargins(0, 0, 0, 0);
-    setIndent(0);
 }
 
 bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {

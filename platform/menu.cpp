@@ -22,17 +22,12 @@ constexpr TShortCut scAlt = 0x8000;
 
 QKeySequence ToKeySequence(TShortCut shortCut) {
     const int code = shortCut & 0xFF;
-    int key = 0;
-    if (code >= 0x70 && code <= 0x7B) {
-        key = Qt::Key_F1 + (code - 0x70);
-    } else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
-        key = code;
-    } else {
+    const bool functionKey = code >= 0x70 && code <= 0x7B;
+    const bool letterOrDigit = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    if (!(functionKey || letterOrDigit) || (shortCut & ~(0xFF | scShift | scCtrl | scAlt))) {
         throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
     }
-    if (shortCut & ~(0xFF | scShift | scCtrl | scAlt)) {
-        throw FormValueError("неизвестная клавиша ShortCut = " + std::to_string(shortCut));
-    }
+    int key = functionKey ? Qt::Key_F1 + (code - 0x70) : code;
     if (shortCut & scShift) {
         key |= Qt::SHIFT;
     }

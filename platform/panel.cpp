@@ -6,10 +6,8 @@
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent), TControl(static_cast<QFrame&>(*this)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 bool TPanel::SetProperty(const TFormProperty& property, QObject& form) {

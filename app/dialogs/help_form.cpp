@@ -8,8 +8,6 @@
 THelpForm* HelpForm = nullptr;
 
 THelpForm::THelpForm() : TForm("THelpForm") {
-    Bind<THelpForm>({
-        {"OK", &THelpForm::OK},
-        {"Memo", &THelpForm::Memo},
-    });
+    Bind("OK", OK);
+    Bind("Memo", Memo);
 }

@@ -19,9 +19,7 @@ class TProbeForm : public TForm {
 
 public:
     explicit TProbeForm(const std::string& className) : TForm(className) {
-        Bind<TProbeForm>({
-            {"Button1", &TProbeForm::Button1},
-        });
+        Bind("Button1", Button1);
     }
 
     TButton* Button1 = nullptr;
@@ -51,7 +49,7 @@ void TestFormBuilding::goodFormBindsItsParts() {
     QCOMPARE(form.ClientWidth(), 120);
     QVERIFY(form.Button1);
     QCOMPARE(form.Button1->x(), 8);
-    form.DoCreate();
+    form.OnCreate();
     form.Button1->click();
     QCOMPARE(form.created, 2);
 }
