@@ -129,7 +129,3 @@ void TApplication::HandleException() {
         ShowException(&shown);
     }
 }
-
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
-    return ShowMessageDialog(Text, Caption, Flags);
-}
