@@ -27,8 +27,7 @@ TApplication* Application = nullptr;
 namespace {
 
 std::string TitleFromProgramFile(const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    name = name.left(name.indexOf(QLatin1Char('.')));
+    QString name = QFileInfo(path).baseName();
     if (name.size() > 1) {
         name = name.left(1) + name.mid(1).toLower();
     }

@@ -31,7 +31,6 @@ QMessageBox* MakeBox(QWidget* owner, unsigned flags) {
     auto* box = new QMessageBox(owner);
     velmo_platform::SetWindowFrame(box, FrameFor(flags));
     ShowNoIcon(*box);
-    box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
     // Fusion would ask for a picture half as big again, which the desktop's icon theme may have
     // and Qt's own icon has not: the same size on every desktop.
