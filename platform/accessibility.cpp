@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The accessible factory: Qt's own accessibles for everything but forms' windows and pictures.
+// The accessible factory: Qt's own accessibles for everything but the windows and pictures.
 #include "platform/accessibility.h"
 
 #include "platform/accessible_picture.h"
@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QMessageBox>
 
 namespace velmo_platform {
 
@@ -17,11 +18,13 @@ namespace {
 // much.
 constexpr int PingTimeoutMs = 500;
 
-// A form's window is a dialog or a frame by its flags when asked, not when first made: Qt may make
-// the interface while the form is still being built, before its frame is set (Qt 6.8 does).
-class AccessibleFormWindow : public QAccessibleWidget {
+// A window is a dialog or a frame by its flags when asked, not when first made: Qt may make the
+// interface while the form is still being built, before its frame is set (Qt 6.8 does). A message
+// box is a dialog too, as the screen reader expects of a window that waits for an answer, where
+// Qt 6.8 would make it an alert.
+class AccessibleWindow : public QAccessibleWidget {
 public:
-    explicit AccessibleFormWindow(QWidget* window) : QAccessibleWidget(window) {}
+    explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window) {}
 
     QAccessible::Role role() const override {
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
@@ -29,8 +32,8 @@ public:
 };
 
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<TForm*>(object)) {
-        return new AccessibleFormWindow(window);
+    if (dynamic_cast<TForm*>(object) || qobject_cast<QMessageBox*>(object)) {
+        return new AccessibleWindow(static_cast<QWidget*>(object));
     }
     return PictureAccessibleFor(object);
 }

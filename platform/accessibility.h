@@ -4,8 +4,9 @@
 
 namespace velmo_platform {
 
-// Forms' windows as frames and dialogs named by their captions, pictures as images or, once
-// described, as tables. Qt asks only while an assistive technology listens.
+// Forms' windows as frames or dialogs and message boxes as dialogs, named by their captions,
+// pictures as images or, once described, as tables. Qt asks only while an assistive technology
+// listens.
 void InstallAccessibility();
 
 // Sends what Qt still owes the screen reader on the accessibility bus, such as the answer to its

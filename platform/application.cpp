@@ -27,8 +27,7 @@ TApplication* Application = nullptr;
 namespace {
 
 std::string TitleFromProgramFile(const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    name = name.left(name.indexOf(QLatin1Char('.')));
+    QString name = QFileInfo(path).baseName();
     if (name.size() > 1) {
         name = name.left(1) + name.mid(1).toLower();
     }
@@ -128,8 +127,4 @@ void TApplication::HandleException() {
         const Exception shown(error.what());
         ShowException(&shown);
     }
-}
-
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
-    return ShowMessageDialog(Text, Caption, Flags);
 }

@@ -2,8 +2,6 @@
 // The application's message box: Russian buttons, modal over every window of the program.
 #pragma once
 
-#include <string>
-
 // The box's buttons and icon, as flags to combine.
 constexpr unsigned MB_OK = 0x00000000;
 constexpr unsigned MB_YESNO = 0x00000004;
@@ -12,6 +10,3 @@ constexpr unsigned MB_ICONSTOP = 0x00000010;
 constexpr int IDOK = 1;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
-
-// Shows the box, owned by the main window once there is one, and returns its answer.
-int ShowMessageDialog(const std::string& text, const std::string& caption, unsigned flags);

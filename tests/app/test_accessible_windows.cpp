@@ -20,15 +20,22 @@ QAccessibleInterface* Accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The descendants of `root`, depth first.
+QList<QAccessibleInterface*> Descendants(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> descendants;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        descendants << child << Descendants(child);
+    }
+    return descendants;
+}
+
 // The names of the descendants of `root` in that role, depth first.
 QStringList NamesOf(QAccessibleInterface* root, QAccessible::Role role) {
     QStringList names;
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface* child = root->child(i);
-        if (child->role() == role)
-            names << child->text(QAccessible::Name);
-        names << NamesOf(child, role);
-    }
+    for (QAccessibleInterface* descendant : Descendants(root))
+        if (descendant->role() == role)
+            names << descendant->text(QAccessible::Name);
     return names;
 }
 
@@ -124,12 +131,11 @@ void TestAccessibleWindows::boxesReadTheirTextAndButtons() {
         name = box->text(QAccessible::Name);
         description = box->text(QAccessible::Description);
         labels = NamesOf(box, QAccessible::StaticText);
-        for (int i = 0; i < box->childCount(); ++i)
-            if (QAccessibleInterface* child = box->child(i);
-                child->role() == QAccessible::Button && child->actionInterface() &&
-                child->actionInterface()->actionNames().contains(
+        for (QAccessibleInterface* part : Descendants(box))
+            if (part->role() == QAccessible::Button && part->actionInterface() &&
+                part->actionInterface()->actionNames().contains(
                     QAccessibleActionInterface::pressAction()))
-                pressable << child->text(QAccessible::Name);
+                pressable << part->text(QAccessible::Name);
     });
     Application->MessageBox(text.toStdString(), "Velmo", flags);
     QCOMPARE(role, QAccessible::Dialog);

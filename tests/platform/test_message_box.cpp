@@ -5,9 +5,9 @@
 #include "tests/support/modal_answers.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -159,11 +159,12 @@ void TestMessageBox::enterAnswersWithTheDefaultButton() {
     bool inspected = false;
     ScheduleAnswer("Нет", [&](const ShownBox&) {
         inspected = true;
-        auto* box = qobject_cast<QDialog*>(ShownBoxWindow());
+        auto* box = qobject_cast<QMessageBox*>(ShownBoxWindow());
         QVERIFY(box);
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         QVERIFY(!box->isVisible());
-        QCOMPARE(box->result(), IDYES);
+        QVERIFY(box->clickedButton());
+        QCOMPARE(box->clickedButton()->text(), QStringLiteral("Да"));
     });
     Application->MessageBox("Прервать?", "Velmo", MB_YESNO);
     QVERIFY(inspected);
