@@ -5,7 +5,11 @@
 
 #include "platform/code_page.h"
 
+#include <QString>
+
+#include <charconv>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -15,23 +19,9 @@ constexpr std::size_t MaxResourceSize = 1 << 20;
 // Real forms nest a handful of levels (form, panel, control); deeper means damage.
 constexpr std::size_t MaxDepth = 32;
 constexpr std::uint64_t kInt32Magnitude = std::uint64_t{1} << 31;
-constexpr std::uint32_t MaxCodePoint = 0x10FFFF;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigitValue(char c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool IsIdentifierStart(char c) {
@@ -40,24 +30,6 @@ bool IsIdentifierStart(char c) {
 
 bool IsIdentifierChar(char c) {
     return IsIdentifierStart(c) || IsDigit(c);
-}
-
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 struct Token {
@@ -148,20 +120,8 @@ private:
         if (hex) {
             ++pos_;
         }
-        const int base = hex ? 16 : 10;
         std::uint64_t magnitude = 0;
-        std::size_t digits = 0;
-        for (;; ++pos_, ++digits) {
-            const int digit = HexDigitValue(Peek());
-            if (digit < 0 || digit >= base) {
-                break;
-            }
-            // Stops growing once out of range, so any number of digits stays safe.
-            if (magnitude <= kInt32Magnitude) {
-                magnitude = magnitude * base + digit;
-            }
-        }
-        if (digits == 0 || IsIdentifierChar(Peek())) {
+        if (!ReadDigits(magnitude, hex ? 16 : 10) || IsIdentifierChar(Peek())) {
             Fail("недопустимое число");
         }
         if (magnitude > (negative ? kInt32Magnitude : kInt32Magnitude - 1)) {
@@ -208,18 +168,24 @@ private:
     void ReadCharCode(std::string& out) {
         ++pos_;
         std::uint32_t code = 0;
-        std::size_t digits = 0;
-        for (; IsDigit(Peek()); ++pos_, ++digits) {
-            if (code <= MaxCodePoint) {
-                code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
-            }
-        }
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (digits == 0 || IsIdentifierChar(Peek()) || code == 0 || code > MaxCodePoint ||
-            surrogate) {
+        if (!ReadDigits(code, 10) || IsIdentifierChar(Peek()) || code == 0 ||
+            code > QChar::LastValidCodePoint || QChar::isSurrogate(code)) {
             Fail("недопустимый код символа");
         }
-        AppendUtf8(out, code);
+        const auto character = static_cast<char32_t>(code);
+        out += QString::fromUcs4(&character, 1).toStdString();
+    }
+
+    // Reads the digits here into `value`, the largest it holds when they say more, so that any
+    // number of digits stays safe; false when there are none.
+    template <class Unsigned> bool ReadDigits(Unsigned& value, int base) {
+        const char* first = text_.data() + pos_;
+        const auto [last, error] = std::from_chars(first, text_.data() + text_.size(), value, base);
+        if (error == std::errc::result_out_of_range) {
+            value = std::numeric_limits<Unsigned>::max();
+        }
+        pos_ += static_cast<std::size_t>(last - first);
+        return last != first;
     }
 
     std::string_view resourceName_;
@@ -320,25 +286,18 @@ private:
 
     TFormValue ParseValue() {
         TFormValue value;
-        switch (current_.kind) {
-        case Token::Kind::Integer:
+        if (current_.kind == Token::Kind::Integer) {
             value.kind = TFormValue::Kind::Integer;
             value.integer = current_.integer;
             Advance();
-            return value;
-        case Token::Kind::Identifier:
+        } else if (current_.kind == Token::Kind::Identifier) {
             value.kind = TFormValue::Kind::Identifier;
             value.text = std::move(current_.text);
             Advance();
-            return value;
-        case Token::Kind::String:
+        } else if (current_.kind == Token::Kind::String) {
             value.kind = TFormValue::Kind::String;
             value.text = ParseString();
-            return value;
-        default:
-            break;
-        }
-        if (current_.IsSymbol('[')) {
+        } else if (current_.IsSymbol('[')) {
             value.kind = TFormValue::Kind::Set;
             value.items = ParseSet();
         } else if (current_.IsSymbol('(')) {
@@ -405,12 +364,8 @@ private:
 } // namespace
 
 EReadError FormReadError(std::string_view resourceName, int line, std::string_view what) {
-    std::string message(resourceName);
-    message += ", строка ";
-    message += std::to_string(line);
-    message += ": ";
-    message += what;
-    return EReadError(message);
+    return EReadError(std::string(resourceName) + ", строка " + std::to_string(line) + ": " +
+                      std::string(what));
 }
 
 TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes) {

@@ -2,12 +2,11 @@
 // Conversions of form-resource values, with a clear word when the kind is wrong.
 #include "platform/form_values.h"
 
-#include "platform/colors.h"
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -45,27 +44,24 @@ std::string AsIdentifier(const TFormProperty& property) {
     return Expect(property, TFormValue::Kind::Identifier, "имя").text;
 }
 
-std::vector<std::string> AsSet(const TFormProperty& property) {
-    return Expect(property, TFormValue::Kind::Set, "множество").items;
-}
-
 std::vector<std::string> AsStrings(const TFormProperty& property) {
     return Expect(property, TFormValue::Kind::StringList, "список строк").items;
 }
 
-TColor AsColor(const TFormProperty& property) {
-    if (property.value.kind == TFormValue::Kind::Integer) {
-        return static_cast<TColor>(AsInt(property));
+QColor AsColor(const TFormProperty& property) {
+    const std::string name = AsIdentifier(property);
+    if (name == "clBtnFace") {
+        return QGuiApplication::palette().color(QPalette::Button);
     }
-    static const std::map<std::string, TColor> named = {
-        {"clBlack", clBlack},   {"clWhite", clWhite},           {"clBtnFace", clBtnFace},
-        {"clWindow", clWindow}, {"clWindowText", clWindowText},
-    };
-    auto found = named.find(AsIdentifier(property));
-    if (found == named.end()) {
+    if (name == "clWindowText") {
+        return QGuiApplication::palette().color(QPalette::WindowText);
+    }
+    // The plain colours are Qt's by their names: clBlack is black.
+    const QColor color = name.rfind("cl", 0) == 0 ? QColor::fromString(name.substr(2)) : QColor();
+    if (!color.isValid()) {
         Wrong(property, "цвет");
     }
-    return found->second;
+    return color;
 }
 
 int AsEnum(const TFormProperty& property, std::initializer_list<const char*> names) {
@@ -82,7 +78,8 @@ int AsEnum(const TFormProperty& property, std::initializer_list<const char*> nam
 
 bool SetHas(const TFormProperty& property, std::initializer_list<const char*> names,
             const char* flag) {
-    const std::vector<std::string> members = AsSet(property);
+    const std::vector<std::string> members =
+        Expect(property, TFormValue::Kind::Set, "множество").items;
     for (const std::string& member : members) {
         if (std::none_of(names.begin(), names.end(),
                          [&](const char* name) { return member == name; })) {
