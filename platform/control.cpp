@@ -36,14 +36,6 @@ void TControl::ApplyAlign() {
         return;
     }
     const QRect area = container->rect();
-    switch (align_) {
-    case alClient:
-        widget_.setGeometry(area);
-        break;
-    case alTop:
-        widget_.setGeometry(area.left(), area.top(), area.width(), widget_.height());
-        break;
-    case alNone:
-        break;
-    }
+    widget_.setGeometry(area.left(), area.top(), area.width(),
+                        align_ == alClient ? area.height() : widget_.height());
 }

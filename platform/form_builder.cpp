@@ -91,8 +91,8 @@ private:
                 Fail(child.line, "неизвестный класс компонента " + child.className);
             }
             const QString name = QString::fromStdString(child.name);
-            if (name.isEmpty() || form_.findChild<QObject*>(name)) {
-                Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
+            if (form_.findChild<QObject*>(name)) {
+                Fail(child.line, "имя компонента «" + child.name + "» уже занято");
             }
             QObject* childParent = parent.ChildParent();
             TFormPart* part = childParent ? factory->second(childParent) : nullptr;

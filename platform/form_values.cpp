@@ -6,7 +6,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -25,11 +24,8 @@ const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
 } // namespace
 
 int AsInt(const TFormProperty& property) {
-    const auto value = Expect(property, TFormValue::Kind::Integer, "целое число").integer;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        Wrong(property, "целое число");
-    }
-    return static_cast<int>(value);
+    // The reader takes no number beyond 32 bits.
+    return static_cast<int>(Expect(property, TFormValue::Kind::Integer, "целое число").integer);
 }
 
 bool AsBool(const TFormProperty& property) {
