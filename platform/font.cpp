@@ -10,28 +10,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
 // The forms' one face, named in their files.
 constexpr const char* DesignedFace = "MS Sans Serif";
-
-// The layouts were measured with a classic bitmap UI face. Its bold is close to DejaVu Sans
-// Bold (the hint labels come out within two pixels of their designed widths), while its
-// regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
-// longest lines inside the window.
-QString FreeFaceFor(bool bold) {
-    return bold ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Sans Condensed");
-}
-
-} // namespace
 
 bool SetFontProperty(QWidget& widget, const TFormProperty& property) {
     const std::string& key = property.name;
     QFont font = widget.font();
     if (key == "Font.Name") {
         if (AsString(property) != DesignedFace) {
-            throw FormValueError("свойство Font.Name: ожидалось '" + std::string(DesignedFace) +
-                                 "'");
+            WrongValue(property, DesignedFace);
         }
     } else if (key == "Font.Height") {
         // Negative: pixels of the character itself, without leading.
@@ -50,9 +37,13 @@ bool SetFontProperty(QWidget& widget, const TFormProperty& property) {
     } else {
         return false;
     }
-    // The face goes with the weight, whichever of the two a control sets and whichever it takes
-    // from its container.
-    font.setFamily(FreeFaceFor(font.bold()));
+    // The layouts were measured with a classic bitmap UI face. Its bold is close to DejaVu Sans
+    // Bold (the hint labels come out within two pixels of their designed widths), while its
+    // regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
+    // longest lines inside the window. The face goes with the weight, whichever of the two a
+    // control sets and whichever it takes from its container.
+    font.setFamily(font.bold() ? QStringLiteral("DejaVu Sans")
+                               : QStringLiteral("DejaVu Sans Condensed"));
     font.setStyleStrategy(QFont::PreferDefault);
     widget.setFont(font);
     return true;

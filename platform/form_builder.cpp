@@ -94,8 +94,7 @@ private:
             if (form_.findChild<QObject*>(name)) {
                 Fail(child.line, "имя компонента «" + child.name + "» уже занято");
             }
-            QObject* childParent = parent.ChildParent();
-            TFormPart* part = childParent ? factory->second(childParent) : nullptr;
+            TFormPart* part = factory->second(parent.ChildParent());
             if (!part || !parent.InsertChild(*part)) {
                 Fail(child.line, object.className + " не может содержать " + child.className);
             }

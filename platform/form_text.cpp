@@ -271,21 +271,17 @@ private:
     std::vector<std::string> ReadSet() {
         std::vector<std::string> items;
         ++pos_;
-        if (Next() == ']') {
-            ++pos_;
-            return items;
-        }
-        for (;;) {
+        for (char c = Next(); c != ']'; c = Next()) {
+            if (!items.empty()) {
+                if (c != ',') {
+                    Unexpected("ожидалось \"]\"");
+                }
+                ++pos_;
+            }
             items.push_back(ReadPlainName("ожидался элемент множества"));
-            const char c = Next();
-            if (c != ']' && c != ',') {
-                Unexpected("ожидалось \"]\"");
-            }
-            ++pos_;
-            if (c == ']') {
-                return items;
-            }
         }
+        ++pos_;
+        return items;
     }
 
     std::vector<std::string> ReadStringList() {

@@ -7,16 +7,16 @@
 
 #include <algorithm>
 
-namespace {
-
-[[noreturn]] void Wrong(const TFormProperty& property, const char* expected) {
-    throw FormValueError("свойство " + property.name + ": ожидалось " + expected);
+void WrongValue(const TFormProperty& property, std::string_view expected) {
+    throw FormValueError("свойство " + property.name + ": ожидалось " + std::string(expected));
 }
+
+namespace {
 
 const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
                          const char* expected) {
     if (property.value.kind != kind) {
-        Wrong(property, expected);
+        WrongValue(property, expected);
     }
     return property.value;
 }
@@ -55,21 +55,17 @@ QColor AsColor(const TFormProperty& property) {
     // The plain colours are Qt's by their names: clBlack is black.
     const QColor color = name.rfind("cl", 0) == 0 ? QColor::fromString(name.substr(2)) : QColor();
     if (!color.isValid()) {
-        Wrong(property, "цвет");
+        WrongValue(property, "цвет");
     }
     return color;
 }
 
 int AsEnum(const TFormProperty& property, std::initializer_list<const char*> names) {
-    const std::string identifier = AsIdentifier(property);
-    int index = 0;
-    for (const char* name : names) {
-        if (identifier == name) {
-            return index;
-        }
-        ++index;
+    const auto found = std::find(names.begin(), names.end(), AsIdentifier(property));
+    if (found == names.end()) {
+        WrongValue(property, "одно из допустимых имён");
     }
-    Wrong(property, "одно из допустимых имён");
+    return static_cast<int>(found - names.begin());
 }
 
 bool SetHas(const TFormProperty& property, std::initializer_list<const char*> names,
@@ -77,9 +73,8 @@ bool SetHas(const TFormProperty& property, std::initializer_list<const char*> na
     const std::vector<std::string> members =
         Expect(property, TFormValue::Kind::Set, "множество").items;
     for (const std::string& member : members) {
-        if (std::none_of(names.begin(), names.end(),
-                         [&](const char* name) { return member == name; })) {
-            Wrong(property, "множество из допустимых имён");
+        if (std::find(names.begin(), names.end(), member) == names.end()) {
+            WrongValue(property, "множество из допустимых имён");
         }
     }
     return std::find(members.begin(), members.end(), flag) != members.end();

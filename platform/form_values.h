@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A value of the wrong kind for its property; the form reader adds the resource and line.
@@ -16,6 +17,9 @@ class FormValueError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Raises FormValueError: the property wants a value of another kind, said by `expected`.
+[[noreturn]] void WrongValue(const TFormProperty& property, std::string_view expected);
 
 int AsInt(const TFormProperty& property);
 bool AsBool(const TFormProperty& property);
