@@ -16,7 +16,7 @@ public:
     virtual QObject* ChildParent() = 0;
     // Takes a part that the form file nests inside this one, made with ChildParent() as its
     // parent; false when this class cannot hold it.
-    virtual bool InsertChild(TFormPart&) { return false; }
+    virtual bool InsertChild(TFormPart& child) = 0;
     // Runs once the whole form file has been read, the parts in the file's order.
     virtual void Loaded() {}
 };
