@@ -1,27 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The named colours looked up in the application's palette, the others taken as they are.
+// The brush's colours taken apart into Qt's, and a widget's colours set in its palette.
 #include "platform/colors.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QWidget>
 
 QColor ToQColor(TColor color) {
-    switch (color) {
-    case clBtnFace:
-        return QGuiApplication::palette().color(QPalette::Button);
-    case clWindow:
-        return QGuiApplication::palette().color(QPalette::Base);
-    case clWindowText:
-        return QGuiApplication::palette().color(QPalette::WindowText);
-    default:
-        break;
-    }
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-void SetBackgroundColor(QWidget& widget, TColor color) {
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(role, color);
     widget.setPalette(palette);
 }

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Colours as form resources write them, the desktop's named ones included, and as Qt draws them.
+// Colours as the canvas's brush takes them, and as Qt draws them.
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include <cstdint>
 
 class QWidget;
 
-// 0x00BBGGRR, or one of the desktop's named colours, which follow the widget style.
+// 0x00BBGGRR.
 using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clBtnFace = 0x8000000F;
-constexpr TColor clWindow = 0x80000005;
-constexpr TColor clWindowText = 0x80000008;
 
 QColor ToQColor(TColor color);
-// What the widget's background is filled with, where it is filled.
-void SetBackgroundColor(QWidget& widget, TColor color);
+// One colour of the widget's palette, which the widgets inside it take too unless they set it.
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color);

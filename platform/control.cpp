@@ -2,6 +2,7 @@
 // Placement and font of the controls read from a form file.
 #include "platform/control.h"
 
+#include "platform/font.h"
 #include "platform/form_values.h"
 
 bool TControl::SetProperty(const TFormProperty& property, QObject&) {
@@ -19,7 +20,7 @@ bool TControl::SetProperty(const TFormProperty& property, QObject&) {
     } else if (key == "TabOrder") {
         AsInt(property); // the order of the form file is the tab order already
     } else {
-        return Font.SetProperty(property);
+        return SetFontProperty(widget_, property);
     }
     return true;
 }
@@ -29,33 +30,12 @@ bool TControl::InsertChild(TFormPart& child) {
     return dynamic_cast<TControl*>(&child) != nullptr;
 }
 
-void TControl::Loaded() {
-    FontChanged();
-    ApplyAlign();
-}
-
-void TControl::FontChanged() {
-    widget_.setFont(Font.ToQFont());
-    QPalette palette = widget_.palette();
-    palette.setColor(QPalette::WindowText, ToQColor(Font.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(Font.Color));
-    widget_.setPalette(palette);
-}
-
 void TControl::ApplyAlign() {
     QWidget* container = widget_.parentWidget();
     if (!container || align_ == alNone) {
         return;
     }
     const QRect area = container->rect();
-    switch (align_) {
-    case alClient:
-        widget_.setGeometry(area);
-        break;
-    case alTop:
-        widget_.setGeometry(area.left(), area.top(), area.width(), widget_.height());
-        break;
-    case alNone:
-        break;
-    }
+    widget_.setGeometry(area.left(), area.top(), area.width(),
+                        align_ == alClient ? area.height() : widget_.height());
 }

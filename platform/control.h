@@ -2,7 +2,6 @@
 // The settings every control of a form file has beside its own: its place, Align and font.
 #pragma once
 
-#include "platform/font.h"
 #include "platform/form_part.h"
 #include "platform/handler.h"
 
@@ -18,14 +17,11 @@ constexpr TModalResult mrCancel = 2;
 // Beside the Qt widget that a control is: the widget is `widget`, the control itself.
 class TControl : public TFormPart {
 public:
-    // The control starts with its container's font; its own Font settings then change that.
-    TFont Font;
-
     bool SetProperty(const TFormProperty& property, QObject& form) override;
     QObject* ChildParent() override { return &Container(); }
     bool InsertChild(TFormPart& child) override;
-    // The font and the place by Align, once every control of the form is made and placed.
-    void Loaded() override;
+    // The place by Align, once every control of the form is made and placed.
+    void Loaded() override { ApplyAlign(); }
     // Places the control by Align inside its container, which may have changed its size.
     void ApplyAlign();
 
@@ -34,8 +30,6 @@ protected:
     explicit TControl(QWidget& widget) : widget_(widget) { widget_.resize(0, 0); }
     // Where the controls nested in this one go.
     virtual QWidget& Container() { return widget_; }
-    // The font changed: derived classes re-measure here.
-    virtual void FontChanged();
 
 private:
     QWidget& widget_;

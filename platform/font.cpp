@@ -2,58 +2,51 @@
 // Font settings read from form resources, mapped onto fonts that Debian ships.
 #include "platform/font.h"
 
+#include "platform/colors.h"
 #include "platform/form_values.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+// The forms' one face, named in their files.
+constexpr const char* DesignedFace = "MS Sans Serif";
 
-// The layouts were measured with a classic bitmap UI face. Its bold is close to DejaVu Sans
-// Bold (the hint labels come out within two pixels of their designed widths), while its
-// regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
-// longest lines inside the window.
-QString FreeFaceFor(const std::string& name, bool bold) {
-    if (name == "MS Sans Serif") {
-        return bold ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Sans Condensed");
-    }
-    return QString::fromStdString(name);
-}
-
-} // namespace
-
-bool TFont::SetProperty(const TFormProperty& property) {
+bool SetFontProperty(QWidget& widget, const TFormProperty& property) {
     const std::string& key = property.name;
+    QFont font = widget.font();
     if (key == "Font.Name") {
-        Name = AsString(property);
+        if (AsString(property) != DesignedFace) {
+            WrongValue(property, DesignedFace);
+        }
     } else if (key == "Font.Height") {
-        Height = AsInt(property);
+        // Negative: pixels of the character itself, without leading.
+        font.setPixelSize(std::max(1, std::abs(AsInt(property))));
     } else if (key == "Font.Color") {
-        Color = AsColor(property);
+        const QColor color = AsColor(property);
+        SetPaletteColor(widget, QPalette::WindowText, color);
+        SetPaletteColor(widget, QPalette::ButtonText, color);
+        return true;
     } else if (key == "Font.Style") {
-        const auto has = [&property](const char* style) {
-            return SetHas(property, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, style);
-        };
-        Bold = has("fsBold");
-        Italic = has("fsItalic");
-        Underline = has("fsUnderline");
+        font.setBold(SetHas(property, {"fsBold", "fsUnderline"}, "fsBold"));
+        font.setUnderline(SetHas(property, {"fsBold", "fsUnderline"}, "fsUnderline"));
     } else if (key == "Font.Charset") {
         // Every text is decoded to Unicode when read, so the character set changes nothing.
         AsEnum(property, {"DEFAULT_CHARSET", "RUSSIAN_CHARSET", "ANSI_CHARSET"});
     } else {
         return false;
     }
-    return true;
-}
-
-QFont TFont::ToQFont() const {
-    QFont font(FreeFaceFor(Name, Bold));
-    font.setPixelSize(std::max(1, std::abs(Height)));
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    font.setUnderline(Underline);
+    // The layouts were measured with a classic bitmap UI face. Its bold is close to DejaVu Sans
+    // Bold (the hint labels come out within two pixels of their designed widths), while its
+    // regular weight is narrow enough that only DejaVu Sans Condensed keeps the About window's
+    // longest lines inside the window. The face goes with the weight, whichever of the two a
+    // control sets and whichever it takes from its container.
+    font.setFamily(font.bold() ? QStringLiteral("DejaVu Sans")
+                               : QStringLiteral("DejaVu Sans Condensed"));
     font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    widget.setFont(font);
+    return true;
 }
 
 QFont InterfaceFont(const QFont& desktopDefault) {

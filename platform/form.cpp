@@ -4,6 +4,7 @@
 
 #include "platform/activation_return.h"
 #include "platform/application.h"
+#include "platform/colors.h"
 #include "platform/exception.h"
 #include "platform/form_builder.h"
 #include "platform/form_text.h"
@@ -90,7 +91,7 @@ bool TForm::SetProperty(const TFormProperty& property, QObject& form) {
     } else if (key == "Position") {
         centred_ = AsEnum(property, {"poScreenCenter"}) == 0;
     } else if (key == "Color") {
-        SetBackgroundColor(*client_, AsColor(property));
+        SetPaletteColor(*client_, QPalette::Window, AsColor(property));
     } else if (key == "Menu") {
         menuName_ = AsIdentifier(property);
     } else if (key == "OnCreate") {
@@ -116,7 +117,6 @@ bool TForm::InsertChild(TFormPart& child) {
 }
 
 void TForm::Loaded() {
-    FontChanged();
     if (!menuName_.empty()) {
         auto* menu =
             dynamic_cast<TMainMenu*>(findChild<QObject*>(QString::fromStdString(menuName_)));

@@ -66,8 +66,6 @@ private:
     template <class Step> void RunAtLine(int line, Step step) const {
         try {
             step();
-        } catch (const FormValueError& error) {
-            Fail(line, error.what());
         } catch (const EReadError&) {
             throw;
         } catch (const Exception& error) {
@@ -93,31 +91,17 @@ private:
                 Fail(child.line, "неизвестный класс компонента " + child.className);
             }
             const QString name = QString::fromStdString(child.name);
-            if (name.isEmpty() || form_.findChild<QObject*>(name)) {
-                Fail(child.line, "имя компонента «" + child.name + "» пусто или уже занято");
+            if (form_.findChild<QObject*>(name)) {
+                Fail(child.line, "имя компонента «" + child.name + "» уже занято");
             }
-            TFormPart* part =
-                parent.ChildParent() ? factory->second(parent.ChildParent()) : nullptr;
-            if (!part) {
+            TFormPart* part = factory->second(parent.ChildParent());
+            if (!part || !parent.InsertChild(*part)) {
                 Fail(child.line, object.className + " не может содержать " + child.className);
             }
             dynamic_cast<QObject&>(*part).setObjectName(name);
             created_.emplace_back(part, child.line);
-            InheritFont(parent, *part);
             ApplyProperties(*part, child);
-            if (!parent.InsertChild(*part)) {
-                Fail(child.line, object.className + " не может содержать " + child.className);
-            }
             BuildChildren(*part, child);
-        }
-    }
-
-    // A control starts with its container's font; its own Font settings then change that.
-    static void InheritFont(const TFormPart& parent, TFormPart& child) {
-        const auto* container = dynamic_cast<const TControl*>(&parent);
-        auto* control = dynamic_cast<TControl*>(&child);
-        if (container && control) {
-            control->Font = container->Font;
         }
     }
 

@@ -5,7 +5,11 @@
 
 #include "platform/code_page.h"
 
+#include <QString>
+
+#include <charconv>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -15,23 +19,9 @@ constexpr std::size_t MaxResourceSize = 1 << 20;
 // Real forms nest a handful of levels (form, panel, control); deeper means damage.
 constexpr std::size_t MaxDepth = 32;
 constexpr std::uint64_t kInt32Magnitude = std::uint64_t{1} << 31;
-constexpr std::uint32_t MaxCodePoint = 0x10FFFF;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigitValue(char c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool IsIdentifierStart(char c) {
@@ -42,62 +32,23 @@ bool IsIdentifierChar(char c) {
     return IsIdentifierStart(c) || IsDigit(c);
 }
 
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-struct Token {
-    enum class Kind { Identifier, Integer, String, Symbol, EndOfText };
-    Kind kind = Kind::EndOfText;
-    std::string text; // Identifier, String (UTF-8), or the one character of a Symbol
-    std::int64_t integer = 0;
-    int line = 1;
-
-    bool IsSymbol(char c) const { return kind == Kind::Symbol && text[0] == c; }
-    bool IsKeyword(std::string_view word) const { return kind == Kind::Identifier && text == word; }
-};
-
-class Lexer {
+// Reads the text straight into the tree, one character at a time: each token is read where the
+// grammar expects it, and Next() says how the next one starts.
+class Reader {
 public:
-    Lexer(std::string_view resourceName, std::string_view text)
+    Reader(std::string_view resourceName, std::string_view text)
         : resourceName_(resourceName), text_(text) {}
 
-    Token Next() {
-        SkipWhitespace();
-        Token token;
-        token.line = line_;
-        if (AtEnd()) {
-            return token;
+    TFormObject Read() {
+        Next();
+        if (!TakeKeyword("object")) {
+            Unexpected("ожидалось \"object\"");
         }
-        const char c = text_[pos_];
-        if (IsIdentifierStart(c)) {
-            ReadIdentifier(token);
-        } else if (IsDigit(c) || c == '-' || c == '$') {
-            ReadInteger(token);
-        } else if (c == '\'' || c == '#') {
-            ReadString(token);
-        } else if (std::string_view("=:[](),+").find(c) != std::string_view::npos) {
-            token.kind = Token::Kind::Symbol;
-            token.text = c;
-            ++pos_;
-        } else {
-            Fail("недопустимый символ");
+        TFormObject root = ReadObject(1);
+        if (Next() != '\0') {
+            Fail("лишние символы после конца формы");
         }
-        return token;
+        return root;
     }
 
 private:
@@ -108,20 +59,117 @@ private:
         throw FormReadError(resourceName_, line_, what);
     }
 
-    void SkipWhitespace() {
+    [[noreturn]] void Unexpected(std::string_view expected) const {
+        Fail(AtEnd() ? "неожиданный конец файла" : expected);
+    }
+
+    // Skips the blanks before the next token and gives its first character, '\0' at the end.
+    char Next() {
         while (!AtEnd()) {
             const char c = text_[pos_];
             if (c == '\n') {
                 ++line_;
             } else if (c != ' ' && c != '\t' && c != '\r') {
-                return;
+                break;
             }
             ++pos_;
         }
+        const char c = Peek();
+        if (!AtEnd() && !IsIdentifierChar(c) &&
+            std::string_view("-$'#=:[](),+").find(c) == std::string_view::npos) {
+            Fail("недопустимый символ");
+        }
+        return c;
     }
 
-    void ReadIdentifier(Token& token) {
-        token.kind = Token::Kind::Identifier;
+    // True, past it, when the next token is the keyword `word`, not a longer name.
+    bool TakeKeyword(std::string_view word) {
+        const std::size_t after = pos_ + word.size();
+        if (text_.substr(pos_, word.size()) != word ||
+            (after < text_.size() && (IsIdentifierChar(text_[after]) || text_[after] == '.'))) {
+            return false;
+        }
+        pos_ = after;
+        return true;
+    }
+
+    void Expect(char symbol) {
+        if (Next() != symbol) {
+            Unexpected(std::string("ожидалось \"") + symbol + '"');
+        }
+        ++pos_;
+    }
+
+    // The bound on nesting keeps a damaged resource from exhausting the call stack.
+    TFormObject ReadObject(std::size_t depth) {
+        if (depth > MaxDepth) {
+            Fail("слишком глубокая вложенность");
+        }
+        TFormObject object;
+        object.line = line_;
+        object.name = ReadPlainName("ожидалось имя объекта");
+        Expect(':');
+        object.className = ReadPlainName("ожидалось имя класса");
+        for (;;) {
+            const char c = Next();
+            if (TakeKeyword("end")) {
+                return object;
+            }
+            if (TakeKeyword("object")) {
+                object.children.push_back(ReadObject(depth + 1));
+            } else if (IsIdentifierStart(c)) {
+                object.properties.push_back(ReadProperty());
+            } else {
+                Unexpected("ожидалось \"end\"");
+            }
+        }
+    }
+
+    TFormProperty ReadProperty() {
+        TFormProperty property;
+        property.line = line_;
+        property.name = ReadIdentifier();
+        Expect('=');
+        property.value = ReadValue();
+        return property;
+    }
+
+    TFormValue ReadValue() {
+        TFormValue value;
+        const char c = Next();
+        if (IsIdentifierStart(c)) {
+            value.kind = TFormValue::Kind::Identifier;
+            value.text = ReadIdentifier();
+        } else if (IsDigit(c) || c == '-' || c == '$') {
+            value.kind = TFormValue::Kind::Integer;
+            value.integer = ReadInteger();
+        } else if (c == '\'' || c == '#') {
+            value.kind = TFormValue::Kind::String;
+            value.text = ReadString();
+        } else if (c == '[') {
+            value.kind = TFormValue::Kind::Set;
+            value.items = ReadSet();
+        } else if (c == '(') {
+            value.kind = TFormValue::Kind::StringList;
+            value.items = ReadStringList();
+        } else {
+            Unexpected("недопустимое значение");
+        }
+        return value;
+    }
+
+    std::string ReadPlainName(std::string_view expected) {
+        if (!IsIdentifierStart(Next())) {
+            Unexpected(expected);
+        }
+        std::string name = ReadIdentifier();
+        if (name.find('.') != std::string::npos) {
+            Fail(expected);
+        }
+        return name;
+    }
+
+    std::string ReadIdentifier() {
         const std::size_t start = pos_;
         for (;;) {
             while (IsIdentifierChar(Peek())) {
@@ -135,11 +183,10 @@ private:
                 Fail("недопустимое имя");
             }
         }
-        token.text = text_.substr(start, pos_ - start);
+        return std::string(text_.substr(start, pos_ - start));
     }
 
-    void ReadInteger(Token& token) {
-        token.kind = Token::Kind::Integer;
+    std::int64_t ReadInteger() {
         const bool negative = Peek() == '-';
         if (negative) {
             ++pos_;
@@ -148,39 +195,32 @@ private:
         if (hex) {
             ++pos_;
         }
-        const int base = hex ? 16 : 10;
         std::uint64_t magnitude = 0;
-        std::size_t digits = 0;
-        for (;; ++pos_, ++digits) {
-            const int digit = HexDigitValue(Peek());
-            if (digit < 0 || digit >= base) {
-                break;
-            }
-            // Stops growing once out of range, so any number of digits stays safe.
-            if (magnitude <= kInt32Magnitude) {
-                magnitude = magnitude * base + digit;
-            }
-        }
-        if (digits == 0 || IsIdentifierChar(Peek())) {
+        if (!ReadDigits(magnitude, hex ? 16 : 10) || IsIdentifierChar(Peek())) {
             Fail("недопустимое число");
         }
         if (magnitude > (negative ? kInt32Magnitude : kInt32Magnitude - 1)) {
             Fail("число вне диапазона");
         }
-        token.integer =
-            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        return negative ? -static_cast<std::int64_t>(magnitude)
+                        : static_cast<std::int64_t>(magnitude);
     }
 
-    // Quoted runs and #NNN codes written side by side make one string.
-    void ReadString(Token& token) {
-        token.kind = Token::Kind::String;
+    // Quoted runs and #NNN codes written side by side make one string, and "+" joins strings.
+    std::string ReadString() {
+        std::string text;
         for (;;) {
             if (Peek() == '\'') {
-                ReadQuoted(token.text);
+                ReadQuoted(text);
             } else if (Peek() == '#') {
-                ReadCharCode(token.text);
+                ReadCharCode(text);
+            } else if (Next() == '+') {
+                ++pos_;
+                if (const char c = Next(); c != '\'' && c != '#') {
+                    Unexpected("ожидалась строка после \"+\"");
+                }
             } else {
-                return;
+                return text;
             }
         }
     }
@@ -208,18 +248,53 @@ private:
     void ReadCharCode(std::string& out) {
         ++pos_;
         std::uint32_t code = 0;
-        std::size_t digits = 0;
-        for (; IsDigit(Peek()); ++pos_, ++digits) {
-            if (code <= MaxCodePoint) {
-                code = code * 10 + static_cast<std::uint32_t>(Peek() - '0');
-            }
-        }
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (digits == 0 || IsIdentifierChar(Peek()) || code == 0 || code > MaxCodePoint ||
-            surrogate) {
+        if (!ReadDigits(code, 10) || IsIdentifierChar(Peek()) || code == 0 ||
+            code > QChar::LastValidCodePoint || QChar::isSurrogate(code)) {
             Fail("недопустимый код символа");
         }
-        AppendUtf8(out, code);
+        const auto character = static_cast<char32_t>(code);
+        out += QString::fromUcs4(&character, 1).toStdString();
+    }
+
+    // Reads the digits here into `value`, the largest it holds when they say more, so that any
+    // number of digits stays safe; false when there are none.
+    template <class Unsigned> bool ReadDigits(Unsigned& value, int base) {
+        const char* first = text_.data() + pos_;
+        const auto [last, error] = std::from_chars(first, text_.data() + text_.size(), value, base);
+        if (error == std::errc::result_out_of_range) {
+            value = std::numeric_limits<Unsigned>::max();
+        }
+        pos_ += static_cast<std::size_t>(last - first);
+        return last != first;
+    }
+
+    std::vector<std::string> ReadSet() {
+        std::vector<std::string> items;
+        ++pos_;
+        for (char c = Next(); c != ']'; c = Next()) {
+            if (!items.empty()) {
+                if (c != ',') {
+                    Unexpected("ожидалось \"]\"");
+                }
+                ++pos_;
+            }
+            items.push_back(ReadPlainName("ожидался элемент множества"));
+        }
+        ++pos_;
+        return items;
+    }
+
+    std::vector<std::string> ReadStringList() {
+        std::vector<std::string> items;
+        ++pos_;
+        for (char c = Next(); c != ')'; c = Next()) {
+            if (c != '\'' && c != '#') {
+                Unexpected("ожидалось \")\"");
+            }
+            items.push_back(ReadString());
+        }
+        ++pos_;
+        return items;
     }
 
     std::string_view resourceName_;
@@ -228,189 +303,11 @@ private:
     int line_ = 1;
 };
 
-class Parser {
-public:
-    Parser(std::string_view resourceName, std::string_view text)
-        : resourceName_(resourceName), lexer_(resourceName, text) {
-        Advance();
-    }
-
-    // Nesting is kept on an explicit stack, so a damaged resource cannot exhaust the call stack.
-    TFormObject Parse() {
-        if (!current_.IsKeyword("object")) {
-            Unexpected("ожидалось \"object\"");
-        }
-        std::vector<TFormObject> open;
-        open.push_back(ParseObjectHeader());
-        TFormObject root;
-        while (!open.empty()) {
-            if (current_.IsKeyword("end")) {
-                Advance();
-                TFormObject done = std::move(open.back());
-                open.pop_back();
-                if (open.empty()) {
-                    root = std::move(done);
-                } else {
-                    open.back().children.push_back(std::move(done));
-                }
-            } else if (current_.IsKeyword("object")) {
-                if (open.size() == MaxDepth) {
-                    Fail("слишком глубокая вложенность");
-                }
-                open.push_back(ParseObjectHeader());
-            } else if (current_.kind == Token::Kind::Identifier) {
-                open.back().properties.push_back(ParseProperty());
-            } else {
-                Unexpected("ожидалось \"end\"");
-            }
-        }
-        if (current_.kind != Token::Kind::EndOfText) {
-            Fail("лишние символы после конца формы");
-        }
-        return root;
-    }
-
-private:
-    void Advance() { current_ = lexer_.Next(); }
-
-    [[noreturn]] void Fail(std::string_view what) const {
-        throw FormReadError(resourceName_, current_.line, what);
-    }
-
-    [[noreturn]] void Unexpected(std::string_view expected) const {
-        Fail(current_.kind == Token::Kind::EndOfText ? "неожиданный конец файла" : expected);
-    }
-
-    std::string ExpectPlainName(std::string_view expected) {
-        if (current_.kind != Token::Kind::Identifier ||
-            current_.text.find('.') != std::string::npos) {
-            Unexpected(expected);
-        }
-        std::string name = std::move(current_.text);
-        Advance();
-        return name;
-    }
-
-    void ExpectSymbol(char symbol) {
-        if (!current_.IsSymbol(symbol)) {
-            Unexpected(std::string("ожидалось \"") + symbol + '"');
-        }
-        Advance();
-    }
-
-    TFormObject ParseObjectHeader() {
-        TFormObject object;
-        object.line = current_.line;
-        Advance();
-        object.name = ExpectPlainName("ожидалось имя объекта");
-        ExpectSymbol(':');
-        object.className = ExpectPlainName("ожидалось имя класса");
-        return object;
-    }
-
-    TFormProperty ParseProperty() {
-        TFormProperty property;
-        property.line = current_.line;
-        property.name = std::move(current_.text);
-        Advance();
-        ExpectSymbol('=');
-        property.value = ParseValue();
-        return property;
-    }
-
-    TFormValue ParseValue() {
-        TFormValue value;
-        switch (current_.kind) {
-        case Token::Kind::Integer:
-            value.kind = TFormValue::Kind::Integer;
-            value.integer = current_.integer;
-            Advance();
-            return value;
-        case Token::Kind::Identifier:
-            value.kind = TFormValue::Kind::Identifier;
-            value.text = std::move(current_.text);
-            Advance();
-            return value;
-        case Token::Kind::String:
-            value.kind = TFormValue::Kind::String;
-            value.text = ParseString();
-            return value;
-        default:
-            break;
-        }
-        if (current_.IsSymbol('[')) {
-            value.kind = TFormValue::Kind::Set;
-            value.items = ParseSet();
-        } else if (current_.IsSymbol('(')) {
-            value.kind = TFormValue::Kind::StringList;
-            value.items = ParseStringList();
-        } else {
-            Unexpected("недопустимое значение");
-        }
-        return value;
-    }
-
-    std::string ParseString() {
-        std::string text = std::move(current_.text);
-        Advance();
-        while (current_.IsSymbol('+')) {
-            Advance();
-            if (current_.kind != Token::Kind::String) {
-                Unexpected("ожидалась строка после \"+\"");
-            }
-            text += current_.text;
-            Advance();
-        }
-        return text;
-    }
-
-    std::vector<std::string> ParseSet() {
-        std::vector<std::string> items;
-        Advance();
-        if (current_.IsSymbol(']')) {
-            Advance();
-            return items;
-        }
-        for (;;) {
-            items.push_back(ExpectPlainName("ожидался элемент множества"));
-            if (current_.IsSymbol(']')) {
-                Advance();
-                return items;
-            }
-            if (!current_.IsSymbol(',')) {
-                Unexpected("ожидалось \"]\"");
-            }
-            Advance();
-        }
-    }
-
-    std::vector<std::string> ParseStringList() {
-        std::vector<std::string> items;
-        Advance();
-        while (!current_.IsSymbol(')')) {
-            if (current_.kind != Token::Kind::String) {
-                Unexpected("ожидалось \")\"");
-            }
-            items.push_back(ParseString());
-        }
-        Advance();
-        return items;
-    }
-
-    std::string_view resourceName_;
-    Lexer lexer_;
-    Token current_;
-};
-
 } // namespace
 
 EReadError FormReadError(std::string_view resourceName, int line, std::string_view what) {
-    std::string message(resourceName);
-    message += ", строка ";
-    message += std::to_string(line);
-    message += ": ";
-    message += what;
-    return EReadError(message);
+    return EReadError(std::string(resourceName) + ", строка " + std::to_string(line) + ": " +
+                      std::string(what));
 }
 
 TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes) {
@@ -421,5 +318,5 @@ TFormObject ParseFormText(std::string_view resourceName, std::string_view bytes)
     if (text.undefinedByteLine > 0) {
         throw FormReadError(resourceName, text.undefinedByteLine, "недопустимый символ 0x98");
     }
-    return Parser(resourceName, text.utf8).Parse();
+    return Reader(resourceName, text.utf8).Read();
 }

@@ -2,23 +2,21 @@
 // Conversions of form-resource values, with a clear word when the kind is wrong.
 #include "platform/form_values.h"
 
-#include "platform/colors.h"
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
-#include <cstring>
-#include <limits>
-#include <map>
+
+void WrongValue(const TFormProperty& property, std::string_view expected) {
+    throw FormValueError("свойство " + property.name + ": ожидалось " + std::string(expected));
+}
 
 namespace {
-
-[[noreturn]] void Wrong(const TFormProperty& property, const char* expected) {
-    throw FormValueError("свойство " + property.name + ": ожидалось " + expected);
-}
 
 const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
                          const char* expected) {
     if (property.value.kind != kind) {
-        Wrong(property, expected);
+        WrongValue(property, expected);
     }
     return property.value;
 }
@@ -26,11 +24,8 @@ const TFormValue& Expect(const TFormProperty& property, TFormValue::Kind kind,
 } // namespace
 
 int AsInt(const TFormProperty& property) {
-    const auto value = Expect(property, TFormValue::Kind::Integer, "целое число").integer;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        Wrong(property, "целое число");
-    }
-    return static_cast<int>(value);
+    // The reader takes no number beyond 32 bits.
+    return static_cast<int>(Expect(property, TFormValue::Kind::Integer, "целое число").integer);
 }
 
 bool AsBool(const TFormProperty& property) {
@@ -45,48 +40,41 @@ std::string AsIdentifier(const TFormProperty& property) {
     return Expect(property, TFormValue::Kind::Identifier, "имя").text;
 }
 
-std::vector<std::string> AsSet(const TFormProperty& property) {
-    return Expect(property, TFormValue::Kind::Set, "множество").items;
-}
-
 std::vector<std::string> AsStrings(const TFormProperty& property) {
     return Expect(property, TFormValue::Kind::StringList, "список строк").items;
 }
 
-TColor AsColor(const TFormProperty& property) {
-    if (property.value.kind == TFormValue::Kind::Integer) {
-        return static_cast<TColor>(AsInt(property));
+QColor AsColor(const TFormProperty& property) {
+    const std::string name = AsIdentifier(property);
+    if (name == "clBtnFace") {
+        return QGuiApplication::palette().color(QPalette::Button);
     }
-    static const std::map<std::string, TColor> named = {
-        {"clBlack", clBlack},   {"clWhite", clWhite},           {"clBtnFace", clBtnFace},
-        {"clWindow", clWindow}, {"clWindowText", clWindowText},
-    };
-    auto found = named.find(AsIdentifier(property));
-    if (found == named.end()) {
-        Wrong(property, "цвет");
+    if (name == "clWindowText") {
+        return QGuiApplication::palette().color(QPalette::WindowText);
     }
-    return found->second;
+    // The plain colours are Qt's by their names: clBlack is black.
+    const QColor color = name.rfind("cl", 0) == 0 ? QColor::fromString(name.substr(2)) : QColor();
+    if (!color.isValid()) {
+        WrongValue(property, "цвет");
+    }
+    return color;
 }
 
 int AsEnum(const TFormProperty& property, std::initializer_list<const char*> names) {
-    const std::string identifier = AsIdentifier(property);
-    int index = 0;
-    for (const char* name : names) {
-        if (identifier == name) {
-            return index;
-        }
-        ++index;
+    const auto found = std::find(names.begin(), names.end(), AsIdentifier(property));
+    if (found == names.end()) {
+        WrongValue(property, "одно из допустимых имён");
     }
-    Wrong(property, "одно из допустимых имён");
+    return static_cast<int>(found - names.begin());
 }
 
 bool SetHas(const TFormProperty& property, std::initializer_list<const char*> names,
             const char* flag) {
-    const std::vector<std::string> members = AsSet(property);
+    const std::vector<std::string> members =
+        Expect(property, TFormValue::Kind::Set, "множество").items;
     for (const std::string& member : members) {
-        if (std::none_of(names.begin(), names.end(),
-                         [&](const char* name) { return member == name; })) {
-            Wrong(property, "множество из допустимых имён");
+        if (std::find(names.begin(), names.end(), member) == names.end()) {
+            WrongValue(property, "множество из допустимых имён");
         }
     }
     return std::find(members.begin(), members.end(), flag) != members.end();

@@ -2,6 +2,7 @@
 // TLabel over QLabel: caption, opaque colour, font, and the size of its text.
 #include "platform/label.h"
 
+#include "platform/colors.h"
 #include "platform/form_values.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(static_cast<QLabel&>(*this)) {
@@ -13,7 +14,7 @@ bool TLabel::SetProperty(const TFormProperty& property, QObject& form) {
     if (key == "Caption") {
         setText(QString::fromStdString(AsString(property)));
     } else if (key == "Color") {
-        SetBackgroundColor(*this, AsColor(property));
+        SetPaletteColor(*this, QPalette::Window, AsColor(property));
         setAutoFillBackground(true);
     } else {
         return TControl::SetProperty(property, form);

@@ -3,17 +3,22 @@
 // as on a system with DejaVu alone, and the system's rendering settings for each.
 #include "platform/font.h"
 #include "platform/font_set.h"
+#include "platform/form_text.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QRawFont>
 #include <QTest>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class TestFontSet : public QObject {
     Q_OBJECT
@@ -71,6 +76,14 @@ QString Setting(FcPattern* pattern, const char* name) {
     }
 }
 
+// The font of a control whose form file gives it this Font.Style.
+QFont FormFont(std::vector<std::string> style) {
+    QWidget control;
+    TFormProperty property{"Font.Style", {TFormValue::Kind::Set, 0, {}, std::move(style)}};
+    SetFontProperty(control, property);
+    return control.font();
+}
+
 } // namespace
 
 void TestFontSet::initTestCase() {
@@ -104,11 +117,9 @@ void TestFontSet::eachFamilyFindsItsFace_data() {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("style");
-    TFont bold;
-    bold.Bold = true;
-    QTest::newRow("a form's bold") << bold.ToQFont() << "DejaVu Sans"
+    QTest::newRow("a form's bold") << FormFont({"fsBold"}) << "DejaVu Sans"
                                    << "Bold";
-    QTest::newRow("a form's regular") << TFont().ToQFont() << "DejaVu Sans Condensed"
+    QTest::newRow("a form's regular") << FormFont({}) << "DejaVu Sans Condensed"
                                       << "Condensed";
     QTest::newRow("the toolkit's default") << QGuiApplication::font() << "DejaVu Sans"
                                            << "Book";
@@ -190,7 +201,7 @@ int main(int argc, char* argv[]) {
     if (!velmo_platform::UseTheGamesFaces()) {
         return EXIT_FAILURE;
     }
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     TestFontSet test;
     return QTest::qExec(&test, argc, argv);
 }

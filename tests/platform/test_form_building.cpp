@@ -68,6 +68,8 @@ void TestFormBuilding::brokenFormNamesFileAndLine_data() {
     QTest::newRow("field component of another class") << "TProbeFieldClass" << 1 << "Button1";
     QTest::newRow("truncated file") << "TProbeTruncated" << 5 << "";
     QTest::newRow("wrong top-level class") << "TProbeWrongTop" << 1 << "TProbeSomethingElse";
+    // The layouts were measured in one face; another would not fit them.
+    QTest::newRow("a face the forms are not laid out in") << "TProbeWrongFace" << 5 << "Font.Name";
     // Found as the form is read, though the picture is decoded only when first shown.
     QTest::newRow("picture not in the program") << "TProbeMissingPicture" << 7 << "NoSuchPicture";
 }
