@@ -5,8 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QLabel>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -80,14 +79,9 @@ void Give(const ModalWindow& modal, Answer answer) {
 
 ModalWindow DescribeWindow(QWidget* window) {
     ModalWindow described{window, window->windowTitle(), {}};
-    if (qobject_cast<QDialog*>(window)) {
-        QStringList lines;
-        for (const QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty()) {
-                lines << label->text();
-            }
-        }
-        described.Text = lines.join(QLatin1Char('\n'));
+    // The forms are dialogs too; a box is told by its class, and read as a player reads it.
+    if (const auto* box = qobject_cast<QMessageBox*>(window)) {
+        described.Text = box->text();
     }
     return described;
 }
