@@ -4,22 +4,33 @@
 
 #include "platform/control.h"
 
-#include <QPlainTextEdit>
+#include <QScrollArea>
 
-class TMemo : public QPlainTextEdit, public TControl {
+class QLabel;
+
+// A word-wrapped label in a scroll area rather than Qt's text editor: the editor lays out a first,
+// empty document as it is made, which at start maps a face that nothing else then shows and pages
+// in Qt's rich-text layout, about 0.9 MiB for a window that may never open. A label lays out
+// nothing until it is shown.
+class TMemo : public QScrollArea, public TControl {
 public:
     explicit TMemo(QWidget* parent);
 
     bool SetProperty(const TFormProperty& property, QObject& form) override;
     // The lines the form file stores.
     const QStringList& Lines() const { return lines_; }
+    // The lines as the box shows them and a screen reader reads them.
+    QString Text() const;
 
 protected:
-    // The lines go into the editor as it is first shown: laid out, they load the memo's font and
-    // shape a page of text, about 180 kB that a start which never opens the window need not pay.
+    // The label takes the lines, lets them be selected and goes into the scroll area as the box is
+    // first shown: the area measures what it holds at once, and a selectable label makes a text
+    // document for its lines.
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QLabel* text_;
     QStringList lines_;
 };

@@ -6,12 +6,12 @@
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/image.h"
+#include "platform/memo.h"
 #include "tests/support/program_test_main.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace {
@@ -150,8 +150,7 @@ void TestAccessibleWindows::helpTextIsReadOnlyAndWhole() {
     bool readOnly = false;
     int length = -1;
     ScheduleAnswer("OK", [&](const ShownBox&) {
-        auto* editor = HelpForm->findChild<QPlainTextEdit*>();
-        QAccessibleInterface* text = Accessible(editor);
+        QAccessibleInterface* text = Accessible(HelpForm->Memo);
         role = QString::number(text->role());
         readOnly = text->state().readOnly && !text->state().editable;
         length = text->textInterface()->characterCount();
@@ -161,7 +160,7 @@ void TestAccessibleWindows::helpTextIsReadOnlyAndWhole() {
     QCOMPARE(role, QString::number(QAccessible::EditableText));
     QVERIFY(readOnly);
     QVERIFY(whole.startsWith("      ПОМОЩЬ ПО ПРОГРАММЕ VELMO\n"));
-    QCOMPARE(whole, HelpForm->findChild<QPlainTextEdit*>()->toPlainText());
+    QCOMPARE(whole, HelpForm->Memo->findChild<QLabel*>()->text());
     QCOMPARE(whole.size(), length);
 }
 

@@ -19,16 +19,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -62,6 +60,11 @@ void CheckDialogFrame(const TForm* form) {
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!window->isVisible());
+}
+
+// The label in the Help window's scroll area that shows the text.
+QLabel* HelpText() {
+    return HelpForm->Memo->findChild<QLabel*>();
 }
 
 QString Spaces(int count) {
@@ -142,13 +145,15 @@ void TestDialogs::helpWindowIsBuiltFromItsResource() {
     QCOMPARE(HelpForm->OK->ModalResult, mrOk);
 
     QCOMPARE(HelpForm->Memo->geometry(), QRect(0, 0, 427, 241));
-    const QPlainTextEdit* editor = HelpForm->Memo;
-    QVERIFY(editor->isReadOnly());
-    QCOMPARE(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(editor->font(), HelpForm->font());
-    QCOMPARE(editor->font().pixelSize(), 11);
+    const TMemo* memo = HelpForm->Memo;
+    const QLabel* text = HelpText();
+    QVERIFY(!(text->textInteractionFlags() & Qt::TextEditable));
+    QVERIFY(text->wordWrap());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->font(), HelpForm->font());
+    QCOMPARE(memo->font().pixelSize(), 11);
+    QCOMPARE(text->font(), memo->font());
     // OK first, then the memo, in tab order.
     QCOMPARE(HelpForm->OK->nextInFocusChain(), HelpForm->Memo);
 }
@@ -185,7 +190,7 @@ void TestDialogs::helpTextParagraphs() {
     QCOMPARE(lines.last(), QStringLiteral("      Linux с Qt 6.4 и выше (X11 или Wayland)"));
     // The memo shows the stored lines as they are.
     ScheduleAnswer("OK", [&](const ShownBox&) {
-        QCOMPARE(HelpForm->Memo->toPlainText(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(HelpText()->text(), lines.join(QLatin1Char('\n')));
     });
     OpenFromMainWindow("help");
     QCOMPARE(TakeShownBoxes().size(), 1);
@@ -243,7 +248,7 @@ void TestDialogs::helpTextKeys() {
     QFETCH(bool, fromTop);
     QFETCH(QString, to);
 
-    QPlainTextEdit* editor = HelpForm->Memo;
+    TMemo* editor = HelpForm->Memo;
     QScrollBar* scroll = editor->verticalScrollBar();
     bool inspected = false;
     ScheduleAnswer("OK", [&](const ShownBox&) {
@@ -265,7 +270,7 @@ void TestDialogs::helpTextKeys() {
         QVERIFY2(qAbs(scroll->value() - expected.value(to)) <= slack,
                  qPrintable(QString("at %1, not %2").arg(scroll->value()).arg(expected.value(to))));
         // Read-only: no key writes into the text.
-        QCOMPARE(editor->document()->isModified(), false);
+        QCOMPARE(HelpText()->text(), HelpForm->Memo->Lines().join(QLatin1Char('\n')));
         scroll->setValue(scroll->minimum());
         HelpForm->OK->setFocus();
     });
@@ -275,13 +280,23 @@ void TestDialogs::helpTextKeys() {
 
 void TestDialogs::helpTextContextMenuSpeaksRussian() {
     // The menu a right click opens is Qt's own, with Qt's own strings.
-    const std::unique_ptr<QMenu> menu(HelpForm->Memo->createStandardContextMenu());
     QStringList captions;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            captions << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    ScheduleAnswer("OK", [&](const ShownBox&) {
+        QLabel* text = HelpText();
+        const QPoint at = text->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, text->mapToGlobal(at));
+        QApplication::sendEvent(text, &click);
+        auto* menu = HelpForm->Memo->findChild<QMenu*>();
+        QVERIFY(menu && menu->isVisible());
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                captions
+                    << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+            }
         }
-    }
+        menu->close();
+    });
+    HelpForm->ShowModal();
     QVERIFY2(captions.contains(QStringLiteral("Копировать")), qPrintable(captions.join(", ")));
     QVERIFY2(captions.contains(QStringLiteral("Выделить всё")), qPrintable(captions.join(", ")));
 }
