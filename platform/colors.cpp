@@ -9,6 +9,11 @@ QColor ToQColor(TColor color) {
 }
 
 void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    // Most controls name the colour their window gives them already; a palette of their own would
+    // be one more copy of every role for each, kept for the whole game.
+    if (widget.palette().color(role) == color) {
+        return;
+    }
     QPalette palette = widget.palette();
     palette.setColor(role, color);
     widget.setPalette(palette);
