@@ -5,17 +5,12 @@
 #include "platform/application.h"
 
 #include <iostream>
-#include <malloc.h>
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, so that they need no display.
     if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
-    // Qt's threads (its D-Bus connection, the Wayland client's event threads) allocate little and
-    // seldom; an arena of their own each would keep its partly used pages for the whole game. Set
-    // before the toolkit starts them.
-    mallopt(M_ARENA_MAX, 1);
     TApplication application(argc, argv);
     // No display answered, which the application has said in one line.
     if (!application.ToolkitStarted()) {

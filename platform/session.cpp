@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <malloc.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -199,6 +200,10 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     DrawWithoutGl();
     AskForNothingUnused(display->Platform());
     UseTheGamesFaces();
+    // Qt's threads (its D-Bus connection, the Wayland client's event threads) allocate little and
+    // seldom; an arena of their own each would keep its partly used pages for the whole game. Set
+    // before the toolkit starts them.
+    mallopt(M_ARENA_MAX, 1);
     Previous = qInstallMessageHandler(Sift);
     // Qt looks into the runtime folder as it starts and, where XDG_RUNTIME_DIR is unset, makes a
     // folder of its own in the temporary folder, which would stay behind. While Qt starts without
