@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Checks the Debian package that the source package builds, on the release it was built for: its
-# control fields, its files, and its program stripped and hardened. lintian checks it as it is
+# control fields, its files and their times, and its program stripped and hardened. lintian checks it as it is
 # built, and the package's autopkgtests install it, start it from its menu entry and remove it.
 
 import glob
+import io
 import os
 import subprocess
 import sys
+import tarfile
 import tempfile
 from collections import namedtuple
 
@@ -128,6 +130,14 @@ def check_hardening(packaged, built, compiler):
     check(done.returncode == 0, f"hardening-check {' '.join(skips)} passes the program:\n{done.stdout}")
 
 
+def check_times(deb, epoch):
+    """The files carry no time later than the changelog's, SOURCE_DATE_EPOCH, so that a later build gives the same bytes."""
+    data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True, check=True, timeout=COMMAND_SECONDS).stdout
+    with tarfile.open(fileobj=io.BytesIO(data)) as members:
+        later = [(member.name, member.mtime) for member in members if member.mtime > epoch]
+    check(not later, f"no file is later than SOURCE_DATE_EPOCH {epoch}: {later[:5]}")
+
+
 def check_stripped(packaged):
     sections = output_of("readelf", "--section-headers", packaged)
     check(all(name not in sections for name in (".symtab", ".debug_", ".comment")), "the packaged program is stripped")
@@ -141,14 +151,15 @@ def debug_file(unpacked_dbgsym):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(f"usage: {sys.argv[0]} DEB DBGSYM_DEB VERSION COMPILER")
-    deb, dbgsym, version, compiler = sys.argv[1:]
+    if len(sys.argv) != 6:
+        sys.exit(f"usage: {sys.argv[0]} DEB DBGSYM_DEB VERSION SOURCE_DATE_EPOCH COMPILER")
+    deb, dbgsym, version, epoch, compiler = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-deb-") as out:
 
         def checks():
             check_control(deb, version)
             check_files(deb)
+            check_times(deb, int(epoch))
             unpacked = os.path.join(out, "unpacked")
             output_of("dpkg-deb", "--extract", deb, unpacked)
             check_stripped(os.path.join(unpacked, BINARY))
