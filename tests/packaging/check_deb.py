@@ -1,21 +1,18 @@
 # SPDX-License-Identifier: MIT
-# Builds the Debian package and checks it as Debian would: control fields, files, lintian and the
-# program's hardening; then installs it into a scratch root with dpkg, starts the game as its menu
-# entry does, and removes it again.
+# Checks the Debian package that the source package builds, on the release it was built for: its
+# control fields, its files and their times, and its program stripped and hardened. lintian checks it as it is
+# built, and the package's autopkgtests install it, start it from its menu entry and remove it.
 
-import configparser
 import glob
+import io
 import os
-import re
 import subprocess
 import sys
+import tarfile
 import tempfile
 from collections import namedtuple
 
 from checks import APP_ID, COMMAND_SECONDS, DOC_DIR, GAMES_DIR, ICON_SIZES, MAN_PAGE, check, output_of, run_checks
-from check_install import players_path
-from harness import Session
-from velmo_ui import MainWindow, check_layout
 
 # The package overrides lintian's check of the metainfo, which fails it for want of a homepage,
 # wherever lintian has that check (check_install checks that the homepage is all that is wanting).
@@ -30,6 +27,7 @@ EXPECTED_FILES = [
     f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
     f"./usr/{DOC_DIR}/copyright",
     f"./usr/{DOC_DIR}/changelog.gz",
+    f"./usr/{DOC_DIR}/changelog.Debian.gz",
     f"./usr/{MAN_PAGE}",
     *(f"./usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES),
 ]
@@ -94,14 +92,6 @@ def check_files(deb):
     check(all(mode == "-rw-r--r--" for path, mode in modes.items() if "/share/" in path), f"data files are 644: {modes}")
 
 
-def check_lintian(deb):
-    """lintian has nothing to say, not even for information, at its pedantic level."""
-    done = subprocess.run(["lintian", "--display-info", "--pedantic", "--tag-display-limit", "0", deb],
-                          capture_output=True, text=True, timeout=COMMAND_SECONDS)
-    tags = [line for line in done.stdout.splitlines() if re.match(r"[A-Z]: ", line)]
-    check(done.returncode == 0 and not tags, f"lintian reports nothing, not (status {done.returncode}):\n{done.stdout}{done.stderr}")
-
-
 def hardening_report(packaged, *skips):
     done = subprocess.run(["hardening-check", *skips, packaged], capture_output=True, text=True, timeout=COMMAND_SECONDS)
     return dict(line.strip().split(": ", 1) for line in done.stdout.splitlines()[1:]), done
@@ -140,62 +130,41 @@ def check_hardening(packaged, built, compiler):
     check(done.returncode == 0, f"hardening-check {' '.join(skips)} passes the program:\n{done.stdout}")
 
 
-def dpkg_in(root, *arguments):
-    """dpkg on a scratch root, without the packages that the game depends on."""
-    forced = ["--force-depends"] + (["--force-not-root"] if os.geteuid() != 0 else [])
-    return output_of("dpkg", f"--root={root}", "--log=/dev/null", *forced, *arguments,
-                     env={"PATH": "/usr/sbin:/usr/bin:/sbin:/bin"})
+def check_times(deb, epoch):
+    """The files carry no time later than the changelog's, SOURCE_DATE_EPOCH, so that a later build gives the same bytes."""
+    data = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True, check=True, timeout=COMMAND_SECONDS).stdout
+    with tarfile.open(fileobj=io.BytesIO(data)) as members:
+        later = [(member.name, member.mtime) for member in members if member.mtime > epoch]
+    check(not later, f"no file is later than SOURCE_DATE_EPOCH {epoch}: {later[:5]}")
 
 
-def menu_entry_program(root):
-    """The program that the menu entry starts: its Exec, looked up on the players' PATH."""
-    parser = configparser.ConfigParser(interpolation=None)
-    parser.optionxform = str
-    parser.read(os.path.join(root, "usr", "share", "applications", f"{APP_ID}.desktop"), encoding="utf-8")
-    command = parser["Desktop Entry"]["Exec"].split()[0]
-    found = [os.path.join(root + folder, command) for folder in players_path() if os.path.isfile(os.path.join(root + folder, command))]
-    check(found, f"the entry's {command!r} is on the players' PATH once installed")
-    return found[0]
-
-
-def check_install_and_remove(deb, root):
-    for folder in ("info", "updates"):
-        os.makedirs(os.path.join(root, "var", "lib", "dpkg", folder))
-    open(os.path.join(root, "var", "lib", "dpkg", "status"), "w").close()
-    dpkg_in(root, "--install", deb)
-    check("ii  velmo" in dpkg_in(root, "--list", "velmo"), "dpkg has the package installed")
-
-    binary = menu_entry_program(root)
-    check(binary == os.path.join(root, "usr", GAMES_DIR, "velmo"), f"the menu starts the packaged program, not {binary}")
-    sections = output_of("readelf", "--section-headers", binary)
+def check_stripped(packaged):
+    sections = output_of("readelf", "--section-headers", packaged)
     check(all(name not in sections for name in (".symtab", ".debug_", ".comment")), "the packaged program is stripped")
-    with Session(binary, "deb") as session:
-        main = MainWindow(session)
-        check_layout(session, main.still_client("the first picture of the packaged game"), 4, labels_shown=True)
 
-    dpkg_in(root, "--purge", "velmo")
-    left = [os.path.join(folder, name) for folder, dirs, files in os.walk(root) for name in dirs + files
-            if not os.path.join(folder, name).startswith(os.path.join(root, "var"))]
-    check(not left, f"removing the package leaves nothing of it: {left}")
+
+def debug_file(unpacked_dbgsym):
+    """The packaged program's debug information, which keeps the compiler's record of its options."""
+    found = glob.glob(os.path.join(unpacked_dbgsym, "usr", "lib", "debug", ".build-id", "*", "*.debug"))
+    check(len(found) == 1, f"the debug symbols' package holds one program's debug information, not {found}")
+    return found[0]
 
 
 def main():
     if len(sys.argv) != 6:
-        sys.exit(f"usage: {sys.argv[0]} CPACK BUILD_DIR VERSION BUILT_BINARY COMPILER")
-    cpack, build, version, built, compiler = sys.argv[1:]
+        sys.exit(f"usage: {sys.argv[0]} DEB DBGSYM_DEB VERSION SOURCE_DATE_EPOCH COMPILER")
+    deb, dbgsym, version, epoch, compiler = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="velmo-deb-") as out:
 
         def checks():
-            output_of(cpack, "-G", "DEB", "-B", out, "--config", os.path.join(build, "CPackConfig.cmake"), cwd=build)
-            debs = glob.glob(os.path.join(out, "*.deb"))
-            check(len(debs) == 1, f"cpack made one .deb, not {debs}")
-            check_control(debs[0], version)
-            check_files(debs[0])
-            check_lintian(debs[0])
+            check_control(deb, version)
+            check_files(deb)
+            check_times(deb, int(epoch))
             unpacked = os.path.join(out, "unpacked")
-            output_of("dpkg-deb", "--extract", debs[0], unpacked)
-            check_hardening(os.path.join(unpacked, BINARY), built, compiler)
-            check_install_and_remove(debs[0], os.path.join(out, "root"))
+            output_of("dpkg-deb", "--extract", deb, unpacked)
+            check_stripped(os.path.join(unpacked, BINARY))
+            output_of("dpkg-deb", "--extract", dbgsym, os.path.join(out, "dbgsym"))
+            check_hardening(os.path.join(unpacked, BINARY), debug_file(os.path.join(out, "dbgsym")), compiler)
 
         run_checks(checks)
 
