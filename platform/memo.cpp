@@ -40,6 +40,8 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // The widget's own name and description stay, beside the text's offsets.
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
         return memo_.Text().mid(startOffset, endOffset - startOffset);
     }
