@@ -29,6 +29,8 @@ TRACED = (
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC")
 ALWAYS_CHANGES = ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "link", "linkat",
                   "symlink", "symlinkat", "unlink", "unlinkat", "mknod", "mknodat", "truncate")
+# A process that has exited, collected or not.
+ENDED_STATES = ("Z", "X")
 CALL = re.compile(r"^(?:\d+\s+)?(\w+)\((.*)$")
 
 
@@ -48,7 +50,10 @@ def wrapper(session, binary):
 
 
 def session_members(session):
-    """The processes left in the game's session, each as its pid, parent's pid and command line."""
+    """The processes of the game's session that still run, each as its pid, parent's pid, state and
+    command line. One that has ended holds no file open any more, even while no parent has yet
+    collected it: the tracer, once its go-between has exited, is left to the init of a pid
+    namespace, which may collect its children only when it ends."""
     members = []
     for entry in os.listdir("/proc"):
         try:
@@ -58,8 +63,8 @@ def session_members(session):
                 command = found.read().replace(b"\0", b" ").decode(errors="replace").strip()
         except (OSError, IndexError):
             continue
-        if int(fields[3]) == session.app.pid:
-            members.append(f"{entry} (parent {fields[1]}): {command}")
+        if int(fields[3]) == session.app.pid and fields[0] not in ENDED_STATES:
+            members.append(f"{entry} (parent {fields[1]}, {fields[0]}): {command}")
     return members
 
 
