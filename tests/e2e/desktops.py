@@ -284,6 +284,8 @@ TITLED = re.compile(r"^top-level window '(.*)' of ")
 TITLE_BAR_HEIGHTS = (12, 40)
 DRAG_STEPS = 10
 DRAG_SECONDS = 0.5
+# How long a compositor may take on a busy machine to move a window it has taken up a drag of.
+DRAG_TAKEN_SECONDS = 2
 # How far right of a window's left edge its title bar's icon may stand.
 ICON_ROW = 30
 # How far left of a window's right edge the buttons of its title bar may stand.
@@ -352,6 +354,20 @@ class NestedCompositor:
 class OutputWindow:
     """A window of the game on a nested compositor's output, as the compositor lists it; its
     coordinates are on that output."""
+
+    def move(self, x, y):
+        """Drags the title bar until the window's area stands at (x, y) on the output. Now and then
+        the compositor takes up no drag: weston one whose button is up before it has seen the
+        press, KWin one on a busy machine. Then the hand drags once more."""
+        session = self.session
+        wx, wy, _, _ = self.geometry()
+        deadline = time.monotonic() + START_SECONDS
+        while time.monotonic() < deadline:
+            grip = self.grip()
+            session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
+            if session.wait_for(lambda: self.geometry()[:2] != (wx, wy), DRAG_TAKEN_SECONDS, "the drag taken up", fail=False):
+                return
+        session.fail(f"{self.title()!r} moved by dragging its title bar")
 
     def _fresh(self):
         for window in self.session.desktop.windows(self.session):
@@ -456,22 +472,10 @@ class WestonView(OutputWindow):
             self.session.fail(f"no close box in the frame of {self.title()!r}")
         self.session.desktop.click_output(self.session, *buttons[0])
 
-    def move(self, x, y):
-        """Drags the title bar until the window's area stands at (x, y) on the output. Now and then
-        weston takes up a drag only after the button is up again; then the hand drags once more."""
-        session = self.session
-        wx, wy, _, _ = self.geometry()
-        deadline = time.monotonic() + START_SECONDS
-        while time.monotonic() < deadline:
-            ox, oy, ox2, _ = self.now().outer
-            grip = ox + (ox2 - ox) // 3, oy + session.desktop.title_bar_height(self) // 2
-            session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
-            settled = time.monotonic() + 1
-            while time.monotonic() < settled:
-                if self.geometry()[:2] != (wx, wy):
-                    return
-                time.sleep(POLL_SECONDS)
-        session.fail(f"{self._title!r} moved by dragging its title bar")
+    def grip(self):
+        """Where the hand takes the title bar the game draws."""
+        ox, oy, ox2, _ = self.now().outer
+        return ox + (ox2 - ox) // 3, oy + self.session.desktop.title_bar_height(self) // 2
 
 
 class Weston(NestedCompositor):
@@ -662,14 +666,10 @@ class KWinWindow(OutputWindow):
         _, top, right, height = self.title_bar()
         self.session.desktop.click_output(self.session, right - height // 2 - height, top + height // 2)
 
-    def move(self, x, y):
-        """Drags the title bar until the window's area stands at (x, y) on the output."""
-        session = self.session
-        wx, wy, _, _ = self.geometry()
+    def grip(self):
+        """Where the hand takes the title bar of KWin's frame."""
         left, top, right, height = self.title_bar()
-        grip = left + (right - left) // 3, top + height // 2
-        session.desktop.drag(session, grip, (grip[0] + x - wx, grip[1] + y - wy))
-        session.wait_until(lambda: self.geometry()[:2] != (wx, wy), START_SECONDS, f"{self.title()!r} moved by its title bar")
+        return left + (right - left) // 3, top + height // 2
 
 
 class KWin(NestedCompositor):

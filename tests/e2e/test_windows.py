@@ -128,8 +128,10 @@ def check_maximize_routes(session, main, templates):
 
 def geometry_answers(session, title=MAIN_TITLE):
     """The game's answer to each configure of its titled window, from its protocol log: the size the
-    compositor asked, the window geometries the game set before the next configure, and whether it
-    asked meanwhile to leave a maximised or full-screen state."""
+    compositor asked, the window geometries the game set before the next configure, whether it
+    asked meanwhile to leave a maximised or full-screen state, and whether it acknowledged a later
+    configure without this one: a client that finds several configures waiting answers the last
+    alone, as the protocol lets it."""
     log = wayland_log.messages(session.app_log_path)
     toplevel = next(id for id, titled in toplevel_titles(log).items() if titled == title)
     surface = next(
@@ -140,11 +142,19 @@ def geometry_answers(session, title=MAIN_TITLE):
     for m in log:
         numbers = [int(n) for n in m.arguments.split(",") if n.strip().lstrip("-").isdigit()]
         if not m.sent and m.interface == "xdg_toplevel" and m.id == toplevel and m.name == "configure":
-            answers.append({"asked": tuple(numbers[:2]), "set": [], "released": False})
+            answers.append({"asked": tuple(numbers[:2]), "set": [], "released": False, "serial": None, "acked": False})
+        elif answers and not m.sent and m.interface == "xdg_surface" and m.id == surface and m.name == "configure":
+            answers[-1]["serial"] = numbers[0]
+        elif m.sent and m.interface == "xdg_surface" and m.id == surface and m.name == "ack_configure":
+            for answer in answers:
+                answer["acked"] = answer["acked"] or answer["serial"] == numbers[0]
         elif answers and m.sent and m.interface == "xdg_surface" and m.id == surface and m.name == "set_window_geometry":
             answers[-1]["set"].append(tuple(numbers[2:]))
         elif answers and m.sent and m.interface == "xdg_toplevel" and m.id == toplevel and m.name.startswith("unset_"):
             answers[-1]["released"] = True
+    last_acked = max((i for i, answer in enumerate(answers) if answer["acked"]), default=-1)
+    for i, answer in enumerate(answers):
+        answer["skipped"] = i < last_acked and not answer["acked"]
     return answers
 
 
@@ -153,17 +163,21 @@ def replied(answers, answered):
     asks a size other than its own: a busy game may still be on the last when the screen is at
     rest."""
     own = answers[0]["set"][-1] if answers and answers[0]["set"] else None
-    waiting = [a for a in answers[answered:] if a["asked"] not in ((0, 0), own) and not (a["set"] or a["released"])]
+    waiting = [
+        a for a in answers[answered:]
+        if a["asked"] not in ((0, 0), own) and not (a["set"] or a["released"] or a["skipped"])
+    ]
     return None if waiting else answers
 
 
 def check_answers(session, name, answers, own):
     """Each size the compositor asked is answered with the window's own, at once: within the reply
-    to that very configure. A compositor that has made the window maximised holds it to its size
+    to that very configure, unless a later one came before the game could answer and was answered
+    in its stead. A compositor that has made the window maximised holds it to its size
     until the window asks to leave that state, which the window does in the same reply; the
     compositor's next configure then gives the window its own size back."""
     for answer in answers:
-        if answer["asked"] in ((0, 0), own):
+        if answer["asked"] in ((0, 0), own) or answer["skipped"]:
             continue
         kept = answer["set"] and answer["set"][-1] == own
         session.check(kept or answer["released"], f"after {name} the game answers {answer['asked']} with its own size {own} at once, not {answer['set']}")

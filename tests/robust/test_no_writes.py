@@ -29,6 +29,8 @@ TRACED = (
 WRITE_FLAGS = ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC")
 ALWAYS_CHANGES = ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "link", "linkat",
                   "symlink", "symlinkat", "unlink", "unlinkat", "mknod", "mknodat", "truncate")
+# A process that has exited, collected or not.
+ENDED_STATES = ("Z", "X")
 CALL = re.compile(r"^(?:\d+\s+)?(\w+)\((.*)$")
 
 
@@ -47,17 +49,28 @@ def wrapper(session, binary):
     return script, log
 
 
-def tracer_gone(session):
-    """Whether the tracer, left in the game's session, has ended and so written all of its log."""
+def session_members(session):
+    """The processes of the game's session that still run, each as its pid, parent's pid, state and
+    command line. One that has ended holds no file open any more, even while no parent has yet
+    collected it: the tracer, once its go-between has exited, is left to the init of a pid
+    namespace, which may collect its children only when it ends."""
+    members = []
     for entry in os.listdir("/proc"):
         try:
             with open(f"/proc/{entry}/stat") as found:
                 fields = found.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as found:
+                command = found.read().replace(b"\0", b" ").decode(errors="replace").strip()
         except (OSError, IndexError):
             continue
-        if int(fields[3]) == session.app.pid:
-            return False
-    return True
+        if int(fields[3]) == session.app.pid and fields[0] not in ENDED_STATES:
+            members.append(f"{entry} (parent {fields[1]}, {fields[0]}): {command}")
+    return members
+
+
+def tracer_gone(session):
+    """Whether the tracer, left in the game's session, has ended and so written all of its log."""
+    return not session_members(session)
 
 
 def display_server(session, runtime):
@@ -150,7 +163,8 @@ def play(binary, desktop, name, bus, has_runtime):
         main.window.request_close()
         session.check(session.wait_exit(10) == 0, "the game ends with 0 after its close box")
         session.check(not session.windows_titled(BOX_TITLE), "no box on the way out")
-        session.wait_for(lambda: tracer_gone(session), 10, "strace ended after the game")
+        session.wait_for(lambda: tracer_gone(session), 10, "strace ended after the game",
+                         seen=lambda: f"in the game's session {session_members(session)}")
 
         display = display_server(session, runtime)
         found = violations(log, runtime, display, binary)
