@@ -48,14 +48,16 @@ def wrapper(session, binary):
 
 
 def tracer_gone(session):
-    """Whether the tracer, left in the game's session, has ended and so written all of its log."""
+    """Whether the tracer, left in the game's session, has ended and so written all of its log. An
+    ended tracer may stay a zombie in the session: in a process namespace whose first process
+    does not reap the orphans it inherits (autopkgtest's testbed), nothing ever collects it."""
     for entry in os.listdir("/proc"):
         try:
             with open(f"/proc/{entry}/stat") as found:
                 fields = found.read().rsplit(")", 1)[1].split()
         except (OSError, IndexError):
             continue
-        if int(fields[3]) == session.app.pid:
+        if int(fields[3]) == session.app.pid and fields[0] != "Z":
             return False
     return True
 
